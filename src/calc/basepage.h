@@ -1,0 +1,90 @@
+// The calculator page: the common base of the four quantity pages. It binds the
+// display and tape, owns the page's engine record, runs the keypad commands,
+// carries display, tape and a pending operation from tab to tab, turns keys
+// into keypad commands, and runs the unit and quantity-button protocols.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "calc/engine.h"
+#include "calc/units.h"
+#include "pagekit/page.h"
+
+namespace skelmar {
+
+// An operation waiting for its right operand, as it travels between pages.
+struct PendingOperation {
+    bool saved = false;
+    int operation = OP_ADD;
+    double operand = 0;  // the left operand the operator key pushed
+};
+
+// The stores that carry the display, the tape and a pending operation from the
+// page that is left to the page that is shown. Made by the first calculator
+// page constructed, freed by the first one destroyed.
+extern std::unique_ptr<std::string> g_savedDisplay;
+extern std::unique_ptr<std::deque<std::string>> g_savedTape;
+extern std::unique_ptr<PendingOperation> g_savedOperation;
+
+// The keypad button that a key-down or character message stands for, or 0.
+int KeypadCommandFor(const pagekit::Message& msg);
+
+class CSkelmarBasePropertyPage : public pagekit::Page {
+    PAGEKIT_DECLARE_PAGE(CSkelmarBasePropertyPage)
+
+  public:
+    CSkelmarBasePropertyPage();  // the base template; for dynamic creation only
+    explicit CSkelmarBasePropertyPage(int templateId);
+    ~CSkelmarBasePropertyPage() override;
+
+    CCalcEngine* GetCalc() const { return m_pCalc.get(); }
+
+    void DoDataExchange(pagekit::DataExchange& dx) override;
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+    bool PreTranslateMessage(const pagekit::Message& msg) override;
+
+    // Display operations.
+    void GetDisplayText(std::string& text) const;
+    void SetDisplayText(const std::string& text);
+
+    // Keypad commands.
+    void OnDigit(char ch);
+    void OnOperator(int op);
+    void OnEquals();
+    void OnClear();
+    void OnClearEntry();
+    void OnBackspace();
+    void OnChangeSign();
+    void OnMemoryClear();
+    void OnMemoryRecall();
+    void OnMemoryStore();
+
+    // Clipboard: the text a copy takes, and a paste that enters a number as if
+    // it had been typed. Anything but exactly one number (blanks around it
+    // aside) is refused and changes nothing.
+    std::string CopyText() const;
+    bool PasteText(const std::string& text);
+
+    const pagekit::ListBox& Display() const { return m_display; }
+    const pagekit::ListBox& Tape() const { return m_tape; }
+
+  protected:
+    // The protocols behind unit groups and Store, Recall and Calculate buttons.
+    // A null group means the quantity has no unit (relative humidity).
+    void ChangeUnit(const UnitGroup& group, int& currentCode);
+    void StoreQuantity(double& field, const UnitGroup* group, int currentCode);
+    void RecallQuantity(double field, const UnitGroup* group, int currentCode);
+    // Shows the result a formula has just left in the record's m_result.
+    void ShowCalculated(const UnitGroup* group, int currentCode);
+
+    std::unique_ptr<CCalcEngine> m_pCalc;
+
+  private:
+    pagekit::ListBox m_display;
+    pagekit::ListBox m_tape;
+};
+
+}  // namespace skelmar

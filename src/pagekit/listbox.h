@@ -1,0 +1,46 @@
+// The state of a list box: its lines, top to bottom. A window may watch it to
+// show the lines; tests read them directly.
+#pragma once
+
+#include <deque>
+#include <string>
+
+namespace pagekit {
+
+class ListBox {
+  public:
+    enum class Change {
+        Reset,        // every line may have changed: read them all again
+        InsertedTop,  // one line was inserted at index 0
+        AddedBottom,  // one line was appended
+    };
+
+    // Someone who shows the lines; told after every change.
+    class View {
+      public:
+        virtual void ListChanged(const ListBox& box, Change change) = 0;
+
+      protected:
+        ~View() = default;
+    };
+
+    void ResetContent();
+    void AddString(std::string text);
+    void InsertAtTop(std::string text);
+    // Replaces all lines at once; a view hears one Reset.
+    void Assign(const std::deque<std::string>& lines);
+
+    int GetCount() const { return static_cast<int>(m_lines.size()); }
+    const std::string& GetText(int index) const { return m_lines.at(static_cast<size_t>(index)); }
+    const std::deque<std::string>& Lines() const { return m_lines; }
+
+    void SetView(View* view) { m_view = view; }
+
+  private:
+    void Notify(Change change);
+
+    std::deque<std::string> m_lines;
+    View* m_view = nullptr;
+};
+
+}  // namespace pagekit

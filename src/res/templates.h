@@ -1,0 +1,54 @@
+// The page layouts as data: every control with its kind, identifier, caption,
+// position and size in dialog units, in template (tab) order. The headless pages
+// derive their radio groups from this data and the window draws from it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace skelmar {
+
+enum class ControlKind {
+    PushButton,
+    AutoRadioButton,
+    GroupBox,
+    ListBox,
+    StaticText,  // the About page's centred text
+};
+
+struct ControlTemplate {
+    ControlKind kind;
+    int id;                 // IDC_STATIC for group boxes and static text
+    std::string_view name;  // the identifier's name ("IDC_DIGIT7"); empty for static controls
+    std::string_view caption;
+    int x, y, cx, cy;  // dialog units
+    bool groupStart;   // a radio group runs from one group start to the next
+    bool tabStop;
+    bool disabled;
+    bool verticalScroll;  // list boxes: the tape scrolls, the display does not
+};
+
+struct PageTemplate {
+    int id;                     // IDD_...
+    std::string_view caption;   // the tab label
+    int cx, cy;                 // dialog units
+    std::string_view fontFace;  // the face the layout was designed for
+    int fontPointSize;
+    std::span<const ControlTemplate> controls;
+};
+
+// The template with identifier `id`, or nullptr when there is none.
+const PageTemplate* FindPageTemplate(int id);
+
+// Every page template, in ascending order of identifier.
+std::span<const PageTemplate> AllPageTemplates();
+
+// The control of `page` with identifier `id` (the first one, in template
+// order), or nullptr.
+const ControlTemplate* FindControl(const PageTemplate& page, int id);
+
+// The identifier for a control name such as "IDC_DIGIT7", or 0 when the name is
+// unknown. 1054 and 1055 each have two names.
+int ControlIdFromName(std::string_view name);
+
+}  // namespace skelmar

@@ -1,0 +1,308 @@
+#include "tools/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "calc/calcstate.h"
+#include "pagekit/messages.h"
+#include "res/resource.h"
+
+namespace skelmar {
+
+namespace {
+
+constexpr std::string_view kTabNames[] = {"Temperature", "Wind", "Pressure", "Precipitation",
+                                          "About"};
+
+struct NamedKey {
+    std::string_view name;
+    unsigned code;
+};
+
+constexpr NamedKey kKeyNames[] = {
+    {"VK_BACK", pagekit::VK_BACK},
+    {"VK_TAB", pagekit::VK_TAB},
+    {"VK_RETURN", pagekit::VK_RETURN},
+    {"VK_SHIFT", pagekit::VK_SHIFT},
+    {"VK_CONTROL", pagekit::VK_CONTROL},
+    {"VK_MENU", pagekit::VK_MENU},
+    {"VK_ESCAPE", pagekit::VK_ESCAPE},
+    {"VK_SPACE", pagekit::VK_SPACE},
+    {"VK_PRIOR", pagekit::VK_PRIOR},
+    {"VK_NEXT", pagekit::VK_NEXT},
+    {"VK_END", pagekit::VK_END},
+    {"VK_HOME", pagekit::VK_HOME},
+    {"VK_LEFT", pagekit::VK_LEFT},
+    {"VK_UP", pagekit::VK_UP},
+    {"VK_RIGHT", pagekit::VK_RIGHT},
+    {"VK_DOWN", pagekit::VK_DOWN},
+    {"VK_INSERT", pagekit::VK_INSERT},
+    {"VK_DELETE", pagekit::VK_DELETE},
+    {"VK_NUMPAD0", pagekit::VK_NUMPAD0},
+    {"VK_NUMPAD1", pagekit::VK_NUMPAD0 + 1},
+    {"VK_NUMPAD2", pagekit::VK_NUMPAD0 + 2},
+    {"VK_NUMPAD3", pagekit::VK_NUMPAD0 + 3},
+    {"VK_NUMPAD4", pagekit::VK_NUMPAD0 + 4},
+    {"VK_NUMPAD5", pagekit::VK_NUMPAD0 + 5},
+    {"VK_NUMPAD6", pagekit::VK_NUMPAD0 + 6},
+    {"VK_NUMPAD7", pagekit::VK_NUMPAD0 + 7},
+    {"VK_NUMPAD8", pagekit::VK_NUMPAD0 + 8},
+    {"VK_NUMPAD9", pagekit::VK_NUMPAD9},
+    {"VK_MULTIPLY", pagekit::VK_MULTIPLY},
+    {"VK_ADD", pagekit::VK_ADD},
+    {"VK_SEPARATOR", pagekit::VK_SEPARATOR},
+    {"VK_SUBTRACT", pagekit::VK_SUBTRACT},
+    {"VK_DECIMAL", pagekit::VK_DECIMAL},
+    {"VK_DIVIDE", pagekit::VK_DIVIDE},
+    {"VK_NUMLOCK", pagekit::VK_NUMLOCK},
+    {"VK_OEM_PLUS", pagekit::VK_OEM_PLUS},
+    {"VK_OEM_COMMA", pagekit::VK_OEM_COMMA},
+    {"VK_OEM_MINUS", pagekit::VK_OEM_MINUS},
+    {"VK_OEM_PERIOD", pagekit::VK_OEM_PERIOD},
+    {"VK_OEM_2", pagekit::VK_OEM_2},
+};
+
+// A whole decimal number, or nothing.
+std::optional<unsigned> ParseUnsigned(std::string_view text) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<unsigned> ParseKey(std::string_view text) {
+    for (const NamedKey& key : kKeyNames) {
+        if (key.name == text) {
+            return key.code;
+        }
+    }
+    if (text.substr(0, 4) == "VK_F") {
+        if (const auto n = ParseUnsigned(text.substr(4)); n && *n >= 1 && *n <= 12) {
+            return pagekit::VK_F1 + *n - 1;
+        }
+        return std::nullopt;
+    }
+    return ParseUnsigned(text);
+}
+
+std::optional<int> ParseTab(std::string_view text) {
+    for (size_t i = 0; i < std::size(kTabNames); ++i) {
+        if (kTabNames[i] == text) {
+            return static_cast<int>(i);
+        }
+    }
+    if (const auto n = ParseUnsigned(text); n && *n < std::size(kTabNames)) {
+        return static_cast<int>(*n);
+    }
+    return std::nullopt;
+}
+
+// The control of the shown page that `text` names, by name or number.
+const ControlTemplate* FindNamedControl(const pagekit::Page& page, std::string_view text) {
+    const PageTemplate& tpl = page.Template();
+    if (const auto n = ParseUnsigned(text)) {
+        return *n > 0 ? FindControl(tpl, static_cast<int>(*n)) : nullptr;
+    }
+    for (const ControlTemplate& control : tpl.controls) {
+        if (control.id != IDC_STATIC && control.name == text) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+void AppendNumber(std::string& out, double value) {
+    if (std::isnan(value)) {
+        out += "\"nan\"";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "\"inf\"" : "\"-inf\"";
+    } else {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.17g", value);
+        out += buffer;
+    }
+}
+
+void AppendString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
+                    out += buffer;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void AppendLines(std::string& out, const pagekit::ListBox* box) {
+    if (box == nullptr) {
+        out += "null";
+        return;
+    }
+    out += '[';
+    for (int i = 0; i < box->GetCount(); ++i) {
+        if (i > 0) {
+            out += ", ";
+        }
+        AppendString(out, box->GetText(i));
+    }
+    out += ']';
+}
+
+void AppendField(std::string& out, std::string_view key, double value, bool last = false) {
+    AppendString(out, key);
+    out += ": ";
+    AppendNumber(out, value);
+    if (!last) {
+        out += ", ";
+    }
+}
+
+}  // namespace
+
+std::string DumpState(const CSkelmarApp& app) {
+    const pagekit::Sheet& sheet = app.Sheet();
+    const int active = sheet.GetActiveIndex();
+    const pagekit::Page* page = sheet.GetActivePage();
+    const CSkelmarBasePropertyPage* calc = app.ActiveCalculatorPage();
+
+    std::string out = "{\"page\": ";
+    AppendString(out, active >= 0 ? kTabNames[active] : std::string_view());
+    out += ", \"display\": ";
+    AppendLines(out, calc != nullptr ? &calc->Display() : nullptr);
+    out += ", \"tape\": ";
+    AppendLines(out, calc != nullptr ? &calc->Tape() : nullptr);
+    out += ", ";
+    AppendField(out, "value", g_value);
+    AppendField(out, "last", g_lastResult);
+    AppendField(out, "memory", g_memory);
+    AppendField(out, "entering", g_entering);
+    AppendField(out, "pending", g_pending);
+    out += "\"units\": {";
+    AppendField(out, "Temperature", app.Temperature().Units());
+    AppendField(out, "Wind.speed", app.Wind().SpeedUnits());
+    AppendField(out, "Wind.temperature", app.Wind().TempUnits());
+    AppendField(out, "Pressure.pressure", app.Pressure().PressureUnits());
+    AppendField(out, "Pressure.altitude", app.Pressure().AltitudeUnits());
+    AppendField(out, "Precipitation", app.Precipitation().Units(), true);
+    out += "}, \"stored\": {\"Temperature\": {";
+    const CTemperatureCalc& t = app.Temperature().Record();
+    AppendField(out, "temperature", t.m_temperature);
+    AppendField(out, "dewPoint", t.m_dewPoint);
+    AppendField(out, "humidity", t.m_humidity, true);
+    out += "}, \"Wind\": {";
+    const CWindCalc& w = app.Wind().Record();
+    AppendField(out, "windSpeed", w.m_windSpeed);
+    AppendField(out, "temperature", w.m_temperature, true);
+    out += "}, \"Pressure\": {";
+    const CPressureCalc& p = app.Pressure().Record();
+    AppendField(out, "seaLevel", p.m_seaLevel);
+    AppendField(out, "observed", p.m_observed);
+    AppendField(out, "altitude", p.m_altitude, true);
+    out += "}}, \"checked\": [";
+    if (page != nullptr) {
+        bool first = true;
+        for (const int id : page->CheckedRadioButtons()) {
+            if (!first) {
+                out += ", ";
+            }
+            first = false;
+            out += std::to_string(id);
+        }
+    }
+    out += "]}";
+    return out;
+}
+
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
+    CSkelmarApp app;
+    app.Start();
+
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        const std::string_view view(line);
+        const size_t start = view.find_first_not_of(" \t");
+        if (start == std::string_view::npos || view[start] == '#') {
+            continue;
+        }
+        const std::string_view rest = view.substr(start);
+        const size_t space = rest.find(' ');
+        const std::string_view command = rest.substr(0, space);
+        // The argument is everything after the one separating blank, so that
+        // "char  " means a blank and "type 1 + 2" types the blanks too.
+        const std::string_view arg =
+            space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+        std::string_view word = arg;
+        while (!word.empty() && (word.back() == ' ' || word.back() == '\t')) {
+            word.remove_suffix(1);
+        }
+
+        pagekit::Page* page = app.Sheet().GetActivePage();
+        bool ok = true;
+        if (command == "dump" && arg.find_first_not_of(" \t") == std::string_view::npos) {
+            out << DumpState(app) << '\n';
+        } else if (command == "click" && !word.empty()) {
+            const ControlTemplate* control = FindNamedControl(*page, word);
+            ok = control != nullptr;
+            if (ok) {
+                page->Click(control->id);
+            }
+        } else if (command == "key" && !word.empty()) {
+            const auto code = ParseKey(word);
+            ok = code.has_value();
+            if (ok) {
+                page->PreTranslateMessage({pagekit::WM_KEYDOWN, *code});
+            }
+        } else if (command == "char" && (arg.size() == 1 || word.size() == 1)) {
+            const char c = arg.size() == 1 ? arg.front() : word.front();
+            page->PreTranslateMessage({pagekit::WM_CHAR, static_cast<unsigned char>(c)});
+        } else if (command == "type" && !arg.empty()) {
+            for (const char c : arg) {
+                app.Sheet().GetActivePage()->PreTranslateMessage(
+                    {pagekit::WM_CHAR, static_cast<unsigned char>(c)});
+            }
+        } else if (command == "tab" && !word.empty()) {
+            const auto tab = ParseTab(word);
+            ok = tab.has_value();
+            if (ok) {
+                app.Sheet().SetActivePage(*tab);
+            }
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            err << "skelmar-script: line " << lineNumber << ": cannot read: " << line << '\n';
+            out.flush();
+            return 2;
+        }
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace skelmar
