@@ -1,0 +1,47 @@
+#include "formulas/pressure.h"
+
+#include <cmath>
+
+namespace skelmar {
+
+namespace {
+
+// The standard-atmosphere exponent and the double nearest to its reciprocal.
+constexpr double kExponent = 0.190284;
+constexpr double kInverseExponent = 5.255302600323726;
+// Offset between the station pressure and the pressure the altimeter setting uses.
+constexpr double kOffsetMb = 0.3;
+// 145366.45 ft of pressure-altitude coefficient, in metres (product in doubles).
+constexpr double kPressureAltitudeM = 44307.693960000004;
+
+// The coefficient of altitude in the altimeter-setting formula, about
+// 8.42288e-05 per metre: 1013.25^0.190284 times the lapse rate over the
+// standard temperature (the last factor is the nearest double to 0.0065/288).
+// Worked out at run time so both directions use the same value.
+double AltitudeCoefficient() {
+    return std::pow(1013.25, kExponent) * 2.2569444444444443e-05;
+}
+
+}  // namespace
+
+double SeaLevelPressure(double observedMb, double altitudeM) {
+    const double q = observedMb - kOffsetMb;
+    const double u = std::pow(q, kExponent);
+    const double v = altitudeM / u;
+    const double k = AltitudeCoefficient();
+    const double w = v * k + 1;
+    return std::pow(w, kInverseExponent) * q;
+}
+
+double StationPressure(double seaLevelMb, double altitudeM) {
+    const double k = AltitudeCoefficient();
+    const double u = std::pow(seaLevelMb, kExponent) - altitudeM * k;
+    return std::pow(u, kInverseExponent) + kOffsetMb;
+}
+
+double PressureAltitude(double observedMb, double seaLevelMb) {
+    const double u = std::pow(observedMb / seaLevelMb, kExponent);
+    return (1 - u) * kPressureAltitudeM;
+}
+
+}  // namespace skelmar
