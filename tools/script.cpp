@@ -90,6 +90,15 @@ std::optional<unsigned> ParseKey(std::string_view text) {
         }
         return std::nullopt;
     }
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        unsigned value = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data() + 2, end, value, 16);
+        if (ec == std::errc() && ptr == end) {
+            return value;
+        }
+        return std::nullopt;
+    }
     return ParseUnsigned(text);
 }
 

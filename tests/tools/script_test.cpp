@@ -11,17 +11,17 @@
 namespace skelmar {
 namespace {
 
-struct Run {
+struct Session {
     int status;
     std::vector<std::string> dumps;
     std::string errors;
 };
 
-Run Play(const std::string& script) {
+Session Play(const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    Run run{RunScript(in, out, err), {}, err.str()};
+    Session run{RunScript(in, out, err), {}, err.str()};
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {
         run.dumps.push_back(line);
@@ -30,7 +30,7 @@ Run Play(const std::string& script) {
 }
 
 TEST(ScriptDriver, DumpsTheWholeStateInTheDocumentedFormat) {
-    const Run run = Play("type 12+3=\ndump\n");
+    const Session run = Play("type 12+3=\ndump\n");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 1u);
     EXPECT_EQ(run.dumps[0],
@@ -82,8 +82,8 @@ TEST(ScriptDriver, CommandsReachTheShownPage) {
         {"type 0\nclick IDC_CELSIUS\ndump\n", "checked", "[1030]"},
         {"type 32\nclick IDC_KELVIN\ndump\n", "display", "[\"273.15\"]"},
         // Keys: the numeric keypad as key-downs, the main keyboard as characters.
-        {"key VK_NUMPAD5\nkey 0x6B\nkey 107\nkey VK_NUMPAD2\nkey VK_RETURN\ndump\n", "display",
-         "[\"7\"]"},
+        {"key VK_NUMPAD5\nkey 0x6B\nkey VK_NUMPAD2\nkey VK_RETURN\ndump\n", "display", "[\"7\"]"},
+        {"key 101\nkey 106\nkey 0x63\nkey 13\ndump\n", "display", "[\"15\"]"},
         {"char 4\nchar *\nchar 2\nchar =\ndump\n", "display", "[\"8\"]"},
         {"type 12\nkey VK_SEPARATOR\nchar ,\ndump\n", "display", "[\"12\"]"},
         {"type 12\nkey VK_ESCAPE\ndump\n", "display", "[]"},
@@ -102,7 +102,7 @@ TEST(ScriptDriver, CommandsReachTheShownPage) {
          "[\"1\"]"},
     };
     for (const Case& c : cases) {
-        const Run run = Play(c.script);
+        const Session run = Play(c.script);
         ASSERT_EQ(run.status, 0) << c.script << run.errors;
         ASSERT_EQ(run.dumps.size(), 1u) << c.script;
         EXPECT_EQ(Field(run.dumps[0], c.key), c.expected) << c.script;
@@ -130,7 +130,7 @@ TEST(ScriptDriver, StopsAtTheFirstLineItCannotRead) {
         {"dump\nclick\n", "line 2: cannot read: click"},
     };
     for (const Case& c : cases) {
-        const Run run = Play(c.script);
+        const Session run = Play(c.script);
         EXPECT_EQ(run.status, 2) << c.script;
         // Everything before the bad line has run.
         EXPECT_EQ(run.dumps.size(), 1u) << c.script;
@@ -139,7 +139,7 @@ TEST(ScriptDriver, StopsAtTheFirstLineItCannotRead) {
 }
 
 TEST(ScriptDriver, EmptyInputEndsCleanly) {
-    const Run run = Play("");
+    const Session run = Play("");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.dumps.empty());
 }
