@@ -1,0 +1,67 @@
+#include "qtglue/key_filter.h"
+
+#include <QKeyEvent>
+#include <QString>
+
+namespace skelmar::qtglue {
+
+namespace {
+
+struct KeyRow {
+    Qt::Key key;
+    bool keypadOnly;  // only with Qt::KeypadModifier (numeric keypad keys)
+    unsigned code;
+};
+
+// The one table between Qt's keys and the virtual-key codes of the pages.
+// Every other key reaches a page only through its characters, so the main
+// keyboard's digits and operators arrive as characters, and the numeric
+// keypad's as key-downs (and then never again as characters).
+constexpr KeyRow kKeyTable[] = {
+    {Qt::Key_0, true, pagekit::VK_NUMPAD0},         {Qt::Key_1, true, pagekit::VK_NUMPAD0 + 1},
+    {Qt::Key_2, true, pagekit::VK_NUMPAD0 + 2},     {Qt::Key_3, true, pagekit::VK_NUMPAD0 + 3},
+    {Qt::Key_4, true, pagekit::VK_NUMPAD0 + 4},     {Qt::Key_5, true, pagekit::VK_NUMPAD0 + 5},
+    {Qt::Key_6, true, pagekit::VK_NUMPAD0 + 6},     {Qt::Key_7, true, pagekit::VK_NUMPAD0 + 7},
+    {Qt::Key_8, true, pagekit::VK_NUMPAD0 + 8},     {Qt::Key_9, true, pagekit::VK_NUMPAD9},
+    {Qt::Key_Asterisk, true, pagekit::VK_MULTIPLY}, {Qt::Key_Plus, true, pagekit::VK_ADD},
+    {Qt::Key_Minus, true, pagekit::VK_SUBTRACT},    {Qt::Key_Period, true, pagekit::VK_DECIMAL},
+    {Qt::Key_Slash, true, pagekit::VK_DIVIDE},      {Qt::Key_Return, false, pagekit::VK_RETURN},
+    {Qt::Key_Enter, false, pagekit::VK_RETURN},     {Qt::Key_Escape, false, pagekit::VK_ESCAPE},
+    {Qt::Key_Delete, false, pagekit::VK_DELETE},    {Qt::Key_Backspace, false, pagekit::VK_BACK},
+};
+
+}  // namespace
+
+std::optional<unsigned> VirtualKeyOf(const QKeyEvent& event) {
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    for (const KeyRow& row : kKeyTable) {
+        if (row.key == event.key() && (keypad || !row.keypadOnly)) {
+            return row.code;
+        }
+    }
+    return std::nullopt;
+}
+
+bool OfferKey(const QKeyEvent& event, const std::function<bool(const pagekit::Message&)>& consume) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers.testFlag(Qt::AltModifier)) {
+        return false;
+    }
+    if (const std::optional<unsigned> code = VirtualKeyOf(event)) {
+        if (consume(pagekit::Message{pagekit::WM_KEYDOWN, *code})) {
+            return true;
+        }
+    }
+    if (modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::MetaModifier)) {
+        return false;
+    }
+    bool consumed = false;
+    for (const auto ch : event.text().toUcs4()) {
+        if (consume(pagekit::Message{pagekit::WM_CHAR, static_cast<unsigned>(ch)})) {
+            consumed = true;
+        }
+    }
+    return consumed;
+}
+
+}  // namespace skelmar::qtglue

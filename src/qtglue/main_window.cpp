@@ -1,0 +1,191 @@
+#include "qtglue/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QString>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "calc/basepage.h"
+#include "qtglue/key_filter.h"
+#include "qtglue/page_controls.h"
+#include "qtglue/text.h"
+
+namespace skelmar::qtglue {
+
+namespace {
+
+// Room between the window's edge and the tabs, in dialog units: small, so the
+// window ends just below the page area.
+constexpr int kMarginUnits = 4;
+
+}  // namespace
+
+MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
+    : QWidget(parent), m_app(app), m_units(font()), m_tabs(new QTabWidget(this)) {
+    pagekit::Sheet& sheet = m_app.Sheet();
+    setWindowTitle(ToQString(m_app.Sheet().Caption()));
+
+    auto* layout = new QVBoxLayout(this);
+    const int marginX = m_units.ToPixelsX(kMarginUnits);
+    const int marginY = m_units.ToPixelsY(kMarginUnits);
+    layout->setContentsMargins(marginX, marginY, marginX, marginY);
+    // Like a property sheet, the window keeps the size of its pages.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_tabs);
+
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        const pagekit::Page* page = sheet.GetPage(i);
+        auto* area = new QWidget;
+        area->setFixedSize(m_units.ToPixels(page->Template().cx, page->Template().cy));
+        m_tabs->addTab(area, ToQString(page->Caption()));
+        m_areas.push_back(area);
+    }
+    m_controls.assign(m_areas.size(), nullptr);
+
+    sheet.pageCreated = [this](int index) { BuildPage(index); };
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        if (sheet.GetPage(i)->IsCreated()) {
+            BuildPage(i);  // a page the application showed before the window existed
+        }
+    }
+    if (sheet.GetActiveIndex() < 0) {
+        m_app.Start();
+    }
+    m_tabs->setCurrentIndex(sheet.GetActiveIndex());
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
+
+    // The first control of the page starts with the focus, so typing works at once.
+    if (PageControls* controls = Controls(sheet.GetActiveIndex());
+        controls != nullptr && !controls->TabOrder().empty()) {
+        controls->TabOrder().front()->setFocus(Qt::OtherFocusReason);
+    }
+
+    qApp->installEventFilter(this);
+
+    adjustSize();
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    m_app.Sheet().pageCreated = nullptr;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Centred once, when the window's size is final (after the style has
+    // polished the widgets); afterwards the user's placement stands.
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        if (const QScreen* shown = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(shown->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+PgDown and Ctrl+PgUp turn the pages as in a property sheet (the tab
+    // widget itself knows only Ctrl+Tab); they reach here when no control
+    // took them.
+    const bool next = event->key() == Qt::Key_PageDown;
+    if ((next || event->key() == Qt::Key_PageUp) && event->modifiers() == Qt::ControlModifier &&
+        m_tabs->count() > 1) {
+        const int count = m_tabs->count();
+        m_tabs->setCurrentIndex((m_tabs->currentIndex() + (next ? 1 : count - 1)) % count);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QWidget* MainWindow::PageArea(int index) const {
+    return index >= 0 && index < static_cast<int>(m_areas.size())
+               ? m_areas[static_cast<size_t>(index)]
+               : nullptr;
+}
+
+PageControls* MainWindow::Controls(int index) const {
+    return index >= 0 && index < static_cast<int>(m_controls.size())
+               ? m_controls[static_cast<size_t>(index)]
+               : nullptr;
+}
+
+void MainWindow::BuildPage(int index) {
+    QWidget* area = PageArea(index);
+    if (area == nullptr || Controls(index) != nullptr) {
+        return;
+    }
+    auto* controls = new PageControls(*m_app.Sheet().GetPage(index), *area, m_units);
+    m_controls[static_cast<size_t>(index)] = controls;
+    // Changing tabs from inside a page moves the focus onto the new page's area
+    // before its widgets exist; hand it on to the page's first control.
+    if (QApplication::focusWidget() == area && !controls->TabOrder().empty()) {
+        controls->TabOrder().front()->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void MainWindow::OnTabChanged(int index) {
+    pagekit::Sheet& sheet = m_app.Sheet();
+    if (!sheet.SetActivePage(index)) {
+        // The page that is shown refused to be left: stay on its tab.
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->setCurrentIndex(sheet.GetActiveIndex());
+    }
+}
+
+CSkelmarBasePropertyPage* MainWindow::QuantityPageHolding(const QWidget* focus) const {
+    CSkelmarBasePropertyPage* page = m_app.ActiveCalculatorPage();
+    const QWidget* area = PageArea(m_app.Sheet().GetActiveIndex());
+    if (page == nullptr || area == nullptr || focus == nullptr ||
+        (focus != area && !area->isAncestorOf(focus))) {
+        return nullptr;
+    }
+    return page;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) {
+        return false;
+    }
+    // A key is offered once, to the widget with the focus, not again as it
+    // travels up to the parents.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != focus) {
+        return false;
+    }
+    CSkelmarBasePropertyPage* page = QuantityPageHolding(focus);
+    if (page == nullptr) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool copy = key.matches(QKeySequence::Copy);
+    const bool paste = key.matches(QKeySequence::Paste);
+
+    if (type == QEvent::ShortcutOverride) {
+        // Keys the page takes are not shortcuts.
+        const bool taken = copy || paste || OfferKey(key, [](const pagekit::Message& msg) {
+                               return KeypadCommandFor(msg) != 0;
+                           });
+        if (taken) {
+            event->accept();
+        }
+        return taken;
+    }
+    if (copy) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(page->CopyText()));
+        return true;
+    }
+    if (paste) {
+        page->PasteText(QGuiApplication::clipboard()->text().toStdString());
+        return true;
+    }
+    return OfferKey(key,
+                    [page](const pagekit::Message& msg) { return page->PreTranslateMessage(msg); });
+}
+
+}  // namespace skelmar::qtglue

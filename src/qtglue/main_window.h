@@ -1,0 +1,55 @@
+// The program's window: a row of five tabs over the page area, captioned
+// "Skelmar", with no button row, sized to the pages and centred on the screen.
+// Each tab starts as an empty area; a page's widgets are built when the page
+// is first shown. The window also carries the key filter of the quantity
+// pages and their clipboard keys.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "app/skelmar_app.h"
+#include "qtglue/dialog_units.h"
+
+class QTabWidget;
+
+namespace skelmar::qtglue {
+
+class PageControls;
+
+class MainWindow : public QWidget {
+  public:
+    // Shows the first page of `app` (if no page is shown yet) and builds its
+    // widgets. `app` must outlive the window.
+    explicit MainWindow(CSkelmarApp& app, QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    QTabWidget* Tabs() const { return m_tabs; }
+    // The tab's page area, an empty widget until the page is first shown.
+    QWidget* PageArea(int index) const;
+    // The widgets of a page, or nullptr while the page was never shown.
+    PageControls* Controls(int index) const;
+    const DialogUnits& Units() const { return m_units; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildPage(int index);
+    void OnTabChanged(int index);
+    // The quantity page shown, when `focus` is inside its area; else nullptr.
+    CSkelmarBasePropertyPage* QuantityPageHolding(const QWidget* focus) const;
+
+    CSkelmarApp& m_app;
+    bool m_placed = false;  // centred on the screen at the first showing
+    DialogUnits m_units;
+    QTabWidget* m_tabs;
+    std::vector<QWidget*> m_areas;
+    std::vector<PageControls*> m_controls;  // owned by their areas
+};
+
+}  // namespace skelmar::qtglue

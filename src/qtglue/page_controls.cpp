@@ -1,0 +1,235 @@
+#include "qtglue/page_controls.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "qtglue/list_box_model.h"
+#include "qtglue/text.h"
+#include "res/resource.h"
+#include "res/templates.h"
+
+namespace skelmar::qtglue {
+
+namespace {
+
+using skelmar::ControlKind;
+using skelmar::ControlTemplate;
+
+bool Contains(const ControlTemplate& outer, const ControlTemplate& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+// The caption of the smallest captioned group box around `control`, if any.
+std::string_view RowCaption(std::span<const ControlTemplate> controls,
+                            const ControlTemplate& control) {
+    const ControlTemplate* best = nullptr;
+    for (const ControlTemplate& box : controls) {
+        if (box.kind == ControlKind::GroupBox && !box.caption.empty() && Contains(box, control) &&
+            (best == nullptr || box.cx * box.cy < best->cx * best->cy)) {
+            best = &box;
+        }
+    }
+    return best != nullptr ? best->caption : std::string_view();
+}
+
+// A button is named by its caption; where the same caption stands on several
+// buttons of the page (Store, Recall and Calculate rows), the row's caption
+// goes in front: "Store Temperature".
+QString AccessibleName(std::span<const ControlTemplate> controls, const ControlTemplate& control) {
+    int sameCaption = 0;
+    for (const ControlTemplate& other : controls) {
+        if ((other.kind == ControlKind::PushButton || other.kind == ControlKind::AutoRadioButton) &&
+            other.caption == control.caption) {
+            ++sameCaption;
+        }
+    }
+    const std::string_view row = sameCaption > 1 ? RowCaption(controls, control) : "";
+    if (row.empty()) {
+        return ToQString(control.caption);
+    }
+    return ToQString(row) + QLatin1Char(' ') + ToQString(control.caption);
+}
+
+QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, QWidget& area) {
+    auto* view = new QListView(&area);
+    view->setModel(new ListBoxModel(box, view));
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setUniformItemSizes(true);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(control.verticalScroll ? Qt::ScrollBarAlwaysOn
+                                                            : Qt::ScrollBarAlwaysOff);
+    view->setAccessibleName(control.id == skelmar::IDC_DISPLAY ? QStringLiteral("Display")
+                                                               : QStringLiteral("Tape"));
+    return view;
+}
+
+// The box of a static text, grown about its centre (within `bounds`) where
+// its lines are longer or more than the template's box holds, so that no line
+// is cut off or broken in the font in use.
+QRect FitAroundCentre(const QWidget& text, const QRect& box, const QRect& bounds) {
+    const QSize needed = text.sizeHint();
+    QRect fitted = box;
+    if (needed.width() > box.width()) {
+        fitted.setWidth(std::min(needed.width(), bounds.width()));
+    }
+    if (needed.height() > box.height()) {
+        fitted.setHeight(std::min(needed.height(), bounds.height()));
+    }
+    fitted.moveCenter(box.center());
+    fitted.moveLeft(std::clamp(fitted.left(), bounds.left(), bounds.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), bounds.top(), bounds.bottom() + 1 - fitted.height()));
+    return fitted;
+}
+
+}  // namespace
+
+PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units)
+    : QObject(&area), m_page(page) {
+    const std::span<const ControlTemplate> controls = page.Template().controls;
+    std::vector<QGroupBox*> groupBoxes;
+    QButtonGroup* radioGroup = nullptr;
+
+    for (const ControlTemplate& control : controls) {
+        if (control.groupStart) {
+            radioGroup = nullptr;  // a group runs from one group start to the next
+        }
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case ControlKind::PushButton: {
+                auto* button = new QPushButton(ToQString(control.caption), &area);
+                button->setAutoDefault(false);
+                button->setDefault(false);
+                button->setAccessibleName(AccessibleName(controls, control));
+                const int id = control.id;
+                connect(button, &QPushButton::clicked, this, [this, id] { OnClicked(id); });
+                widget = button;
+                break;
+            }
+            case ControlKind::AutoRadioButton: {
+                auto* radio = new QRadioButton(ToQString(control.caption), &area);
+                // Exclusivity comes from the template's group, not from sharing a parent.
+                radio->setAutoExclusive(false);
+                if (radioGroup == nullptr) {
+                    radioGroup = new QButtonGroup(this);
+                    radioGroup->setExclusive(true);
+                }
+                radioGroup->addButton(radio);
+                m_radioGroups[control.id] = radioGroup;
+                radio->setChecked(page.IsChecked(control.id));
+                radio->setAccessibleName(AccessibleName(controls, control));
+                const int id = control.id;
+                connect(radio, &QRadioButton::clicked, this, [this, id] { OnClicked(id); });
+                widget = radio;
+                break;
+            }
+            case ControlKind::GroupBox: {
+                auto* box = new QGroupBox(ToQString(control.caption), &area);
+                // Drawn behind the controls it frames, and never in their way.
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                box->setFocusPolicy(Qt::NoFocus);
+                groupBoxes.push_back(box);
+                widget = box;
+                break;
+            }
+            case ControlKind::ListBox: {
+                pagekit::ListBox* box = page.GetListBox(control.id);
+                if (box == nullptr) {
+                    continue;  // a list box the page does not bind has nothing to show
+                }
+                widget = MakeListView(*box, control, area);
+                break;
+            }
+            case ControlKind::StaticText: {
+                QString text = ToQString(control.caption);
+                text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                auto* label = new QLabel(text, &area);
+                label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                widget = label;
+                break;
+            }
+        }
+        QRect geometry = units.ToPixels(control.x, control.y, control.cx, control.cy);
+        if (control.kind == ControlKind::StaticText) {
+            geometry = FitAroundCentre(*widget, geometry, area.rect());
+        }
+        widget->setGeometry(geometry);
+        widget->setObjectName(ToQString(control.name));
+        widget->setEnabled(!control.disabled);
+        if (control.kind == ControlKind::PushButton ||
+            control.kind == ControlKind::AutoRadioButton || control.kind == ControlKind::ListBox) {
+            widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+            m_tabOrder.push_back(widget);
+        }
+        if (control.id != skelmar::IDC_STATIC) {
+            m_controls[control.id] = widget;
+        }
+        widget->show();
+    }
+    for (QGroupBox* box : groupBoxes) {
+        box->lower();
+    }
+    for (size_t i = 1; i < m_tabOrder.size(); ++i) {
+        QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+    }
+    m_page.SetCheckView(this);
+}
+
+PageControls::~PageControls() {
+    m_page.SetCheckView(nullptr);
+}
+
+QWidget* PageControls::Control(int id) const {
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+void PageControls::CheckChanged(int id, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) {
+        SetButtonChecked(*button, checked);
+    }
+}
+
+void PageControls::OnClicked(int id) {
+    if (m_following) {
+        return;
+    }
+    // Qt has already checked a clicked radio button; the page's click does the
+    // same to its own state and then runs the command.
+    m_page.Click(id);
+    // Whatever the command did to the check state, the widgets show the page's.
+    for (const auto& [radioId, group] : m_radioGroups) {
+        if (auto* button = qobject_cast<QAbstractButton*>(Control(radioId))) {
+            SetButtonChecked(*button, m_page.IsChecked(radioId));
+        }
+    }
+}
+
+void PageControls::SetButtonChecked(QAbstractButton& button, bool checked) {
+    if (button.isChecked() == checked) {
+        return;
+    }
+    m_following = true;
+    QButtonGroup* group = button.group();
+    if (!checked && group != nullptr && group->exclusive()) {
+        // An exclusive group keeps its checked button; the page may clear it.
+        group->setExclusive(false);
+        button.setChecked(false);
+        group->setExclusive(true);
+    } else {
+        button.setChecked(checked);
+    }
+    m_following = false;
+}
+
+}  // namespace skelmar::qtglue

@@ -1,0 +1,49 @@
+// The widgets of one page, made from its template when the page is first
+// shown: group boxes, push buttons, auto radio buttons in their groups, the
+// display and tape list boxes, the About text. Clicks go to the page as the
+// toolkit's click on the control; the radio buttons and list boxes follow the
+// page's own state.
+#pragma once
+
+#include <QObject>
+#include <unordered_map>
+#include <vector>
+
+#include "pagekit/page.h"
+#include "qtglue/dialog_units.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QWidget;
+
+namespace skelmar::qtglue {
+
+class PageControls : public QObject, public pagekit::CheckView {
+  public:
+    // Builds the controls of `page` (which must be created) on `area`, the
+    // page's tab, and shows them.
+    PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units);
+    ~PageControls() override;
+    PageControls(const PageControls&) = delete;
+    PageControls& operator=(const PageControls&) = delete;
+
+    // The widget of control `id`, or nullptr (group boxes and the About text
+    // have no identifier).
+    QWidget* Control(int id) const;
+    // The focusable controls in template order, which is the tab order.
+    const std::vector<QWidget*>& TabOrder() const { return m_tabOrder; }
+
+    void CheckChanged(int id, bool checked) override;
+
+  private:
+    void OnClicked(int id);
+    void SetButtonChecked(QAbstractButton& button, bool checked);
+
+    pagekit::Page& m_page;
+    std::unordered_map<int, QWidget*> m_controls;
+    std::unordered_map<int, QButtonGroup*> m_radioGroups;  // by radio button id
+    std::vector<QWidget*> m_tabOrder;
+    bool m_following = false;  // set while the widgets are being brought in step
+};
+
+}  // namespace skelmar::qtglue

@@ -1,0 +1,564 @@
+// The window driven as a user drives it: real mouse clicks on the page
+// widgets, real key events sent to whichever widget has the focus, real clicks
+// on the tab bar; the results read back from the widgets themselves.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <clocale>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/skelmar_app.h"
+#include "qtglue/key_filter.h"
+#include "qtglue/main_window.h"
+#include "qtglue/page_controls.h"
+#include "res/resource.h"
+
+using skelmar::CSkelmarApp;
+using skelmar::qtglue::MainWindow;
+
+namespace {
+
+// A fresh program: the application object and its window, shown and active.
+struct Session {
+    Session() : window(app) {
+        window.show();
+        window.activateWindow();
+    }
+    CSkelmarApp app;
+    MainWindow window;
+};
+
+int Combined(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return QKeyCombination(modifiers, key).toCombined();
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void windowIsTheSheet();
+    void onlyTheFirstPageIsBuiltAtStart();
+    void tabOrderIsTemplateOrder();
+    void accessibleNames_data();
+    void accessibleNames();
+    void keypadClicks();
+    void unitRadioConverts_data();
+    void unitRadioConverts();
+    void radiosFollowThePage();
+    void keysReachThePage_data();
+    void keysReachThePage();
+    void unconsumedKeysKeepTheirEffect();
+    void shortcutsDoNotStealPageKeys();
+    void tabChangesCarryDisplayTapeAndOperation();
+    void copyAndPaste_data();
+    void copyAndPaste();
+    void longTapeFollowsQuickly();
+    void keyOffering_data();
+    void keyOffering();
+
+  private:
+    QWidget* Control(int id) const;
+    QListView* List(int id) const;
+    QString DisplayText() const;
+    QStringList TapeLines() const;
+    void Click(int id);
+    void ClickTab(int index);
+    void Type(const QList<int>& keys);
+    bool WaitForFocus();
+
+    std::unique_ptr<Session> m_session;
+};
+
+void WindowTest::init() {
+    m_session = std::make_unique<Session>();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_session->window));
+    QVERIFY(QTest::qWaitForWindowActive(&m_session->window));
+}
+
+void WindowTest::cleanup() {
+    m_session.reset();
+}
+
+QWidget* WindowTest::Control(int id) const {
+    const int shown = m_session->window.Tabs()->currentIndex();
+    skelmar::qtglue::PageControls* controls = m_session->window.Controls(shown);
+    return controls != nullptr ? controls->Control(id) : nullptr;
+}
+
+QListView* WindowTest::List(int id) const {
+    return qobject_cast<QListView*>(Control(id));
+}
+
+QString WindowTest::DisplayText() const {
+    const QAbstractItemModel* model = List(skelmar::IDC_DISPLAY)->model();
+    return model->rowCount() == 0 ? QString() : model->index(0, 0).data().toString();
+}
+
+QStringList WindowTest::TapeLines() const {
+    const QAbstractItemModel* model = List(skelmar::IDC_TAPE)->model();
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        lines << model->index(row, 0).data().toString();
+    }
+    return lines;
+}
+
+void WindowTest::Click(int id) {
+    auto* button = qobject_cast<QAbstractButton*>(Control(id));
+    QVERIFY2(button != nullptr, qPrintable(QStringLiteral("no button %1").arg(id)));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void WindowTest::ClickTab(int index) {
+    QTabBar* bar = m_session->window.Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void WindowTest::Type(const QList<int>& keys) {
+    for (const int combined : keys) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        const QKeyCombination key = QKeyCombination::fromCombined(combined);
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+    }
+}
+
+void WindowTest::windowIsTheSheet() {
+    MainWindow& window = m_session->window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Skelmar"));
+    QTabWidget* tabs = window.Tabs();
+    QStringList labels;
+    for (int i = 0; i < tabs->count(); ++i) {
+        labels << tabs->tabText(i);
+    }
+    QCOMPARE(labels, (QStringList{"Temperature", "Wind", "Pressure", "Precipitation", "About"}));
+    QCOMPARE(tabs->currentIndex(), skelmar::kTemperatureTab);
+
+    // No button row: no button box, and every push button stands on a page.
+    QVERIFY(window.findChildren<QDialogButtonBox*>().isEmpty());
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        QVERIFY2(window.PageArea(0)->isAncestorOf(button), qPrintable(button->text()));
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
+
+    // Every page area has the template's size; the window ends just below it,
+    // far less than a push button's height lower.
+    const QSize pageSize = window.Units().ToPixels(328, 159);
+    for (int i = 0; i < tabs->count(); ++i) {
+        QCOMPARE(window.PageArea(i)->size(), pageSize);
+    }
+    const QWidget* area = window.PageArea(0);
+    const int pageBottom = area->mapTo(&window, QPoint(0, area->height())).y();
+    const int below = window.height() - pageBottom;
+    QVERIFY2(below > 0 && below < window.Units().ToPixelsY(14),
+             qPrintable(QStringLiteral("%1 px below the page area").arg(below)));
+
+    // Centred on the screen.
+    const QPoint offCentre =
+        window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void WindowTest::onlyTheFirstPageIsBuiltAtStart() {
+    MainWindow& window = m_session->window;
+    QVERIFY(window.Controls(skelmar::kTemperatureTab) != nullptr);
+    QVERIFY(!window.PageArea(skelmar::kTemperatureTab)->findChildren<QPushButton*>().isEmpty());
+    for (int i = skelmar::kWindTab; i <= skelmar::kAboutTab; ++i) {
+        QVERIFY(window.Controls(i) == nullptr);
+        QVERIFY(window.PageArea(i)->findChildren<QWidget*>().isEmpty());
+        QVERIFY(!m_session->app.Sheet().GetPage(i)->IsCreated());
+    }
+    // Showing a page builds its widgets, with the radio state its
+    // initialisation set.
+    ClickTab(skelmar::kPressureTab);
+    QVERIFY(window.Controls(skelmar::kPressureTab) != nullptr);
+    QVERIFY(qobject_cast<QRadioButton*>(Control(skelmar::IDC_INHG))->isChecked());
+    QVERIFY(qobject_cast<QRadioButton*>(Control(skelmar::IDC_FEET))->isChecked());
+    QVERIFY(window.Controls(skelmar::kWindTab) == nullptr);
+}
+
+void WindowTest::tabOrderIsTemplateOrder() {
+    // The focus chain visits the page's controls in template order.
+    for (const int tab : {skelmar::kTemperatureTab, skelmar::kPressureTab}) {
+        ClickTab(tab);
+        const pagekit::Page& page = *m_session->app.Sheet().GetPage(tab);
+        QStringList expected;
+        for (const skelmar::ControlTemplate& c : page.Template().controls) {
+            if (c.kind == skelmar::ControlKind::PushButton ||
+                c.kind == skelmar::ControlKind::AutoRadioButton ||
+                c.kind == skelmar::ControlKind::ListBox) {
+                expected << QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
+            }
+        }
+        const QWidget* area = m_session->window.PageArea(tab);
+        QWidget* first = Control(page.Template().controls.front().id);
+        QStringList chain;
+        QWidget* w = first;
+        do {
+            if (w->parentWidget() == area && w->focusPolicy() != Qt::NoFocus) {
+                chain << w->objectName();
+            }
+            w = w->nextInFocusChain();
+        } while (w != first);
+        QCOMPARE(chain, expected);
+    }
+}
+
+void WindowTest::accessibleNames_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("store row") << 0 << skelmar::IDC_STORE_TEMPERATURE << "Store Temperature";
+    QTest::newRow("recall row") << 0 << skelmar::IDC_RECALL_TEMPERATURE << "Recall Temperature";
+    QTest::newRow("calculate row") << 0 << skelmar::IDC_CALC_HUMIDITY << "Calculate Humidity";
+    QTest::newRow("calculate dew point")
+        << 0 << skelmar::IDC_CALC_DEW_POINT << "Calculate Dew Point";
+    QTest::newRow("unique caption") << 0 << skelmar::IDC_CALC_HEAT_INDEX << "Heat Index";
+    QTest::newRow("radio") << 0 << skelmar::IDC_KELVIN << "Kelvin";
+    QTest::newRow("keypad") << 0 << skelmar::IDC_SIGN << "+/-";
+    QTest::newRow("display") << 0 << skelmar::IDC_DISPLAY << "Display";
+    QTest::newRow("tape") << 0 << skelmar::IDC_TAPE << "Tape";
+    QTest::newRow("wind store") << 1 << skelmar::IDC_STORE_WIND_SPEED << "Store Wind Speed";
+    QTest::newRow("wind recall") << 1 << skelmar::IDC_RECALL_TEMPERATURE << "Recall Temperature";
+    QTest::newRow("pressure calculate") << 2 << skelmar::IDC_CALC_ALTITUDE << "Calculate Altitude";
+}
+
+void WindowTest::accessibleNames() {
+    QFETCH(int, tab);
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    ClickTab(tab);
+    QWidget* widget = Control(id);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->accessibleName(), name);
+}
+
+void WindowTest::keypadClicks() {
+    using namespace skelmar;
+    for (const int id : {IDC_DIGIT1, IDC_DIGIT2, IDC_ADD, IDC_DIGIT3, IDC_POINT, IDC_DIGIT5}) {
+        Click(id);
+    }
+    QCOMPARE(DisplayText(), QStringLiteral("3.5"));
+    Click(IDC_EQUALS);
+    QCOMPARE(DisplayText(), QStringLiteral("15.5"));
+    QCOMPARE(TapeLines(), (QStringList{"3.5", "12"}));
+    Click(IDC_CLEAR);
+    QCOMPARE(DisplayText(), QString());
+    QCOMPARE(TapeLines(), QStringList());
+}
+
+void WindowTest::unitRadioConverts_data() {
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("to Celsius") << skelmar::IDC_CELSIUS << "100";
+    QTest::newRow("to Kelvin") << skelmar::IDC_KELVIN << "373.15";
+    QTest::newRow("same unit") << skelmar::IDC_FAHRENHEIT << "212";
+}
+
+void WindowTest::unitRadioConverts() {
+    QFETCH(int, radio);
+    QFETCH(QString, display);
+    using namespace skelmar;
+    for (const int id : {IDC_DIGIT2, IDC_DIGIT1, IDC_DIGIT2}) {
+        Click(id);
+    }
+    Click(radio);
+    QCOMPARE(DisplayText(), display);
+    // Widgets and page agree on the one checked button of the group.
+    const CSkelmarTemperaturePage& page = m_session->app.Temperature();
+    for (const int id : {IDC_FAHRENHEIT, IDC_CELSIUS, IDC_KELVIN}) {
+        const bool checked = id == radio;
+        QCOMPARE(qobject_cast<QRadioButton*>(Control(id))->isChecked(), checked);
+        QCOMPARE(page.IsChecked(id), checked);
+    }
+}
+
+void WindowTest::radiosFollowThePage() {
+    using namespace skelmar;
+    CSkelmarTemperaturePage& page = m_session->app.Temperature();
+    const auto shown = [this] {
+        QList<bool> checked;
+        for (const int id : {IDC_FAHRENHEIT, IDC_CELSIUS, IDC_KELVIN}) {
+            checked << qobject_cast<QRadioButton*>(Control(id))->isChecked();
+        }
+        return checked;
+    };
+    page.CheckRadioButton(IDC_FAHRENHEIT, IDC_KELVIN, IDC_KELVIN);
+    QCOMPARE(shown(), (QList<bool>{false, false, true}));
+    // The page may clear a whole group, which an exclusive Qt group alone refuses.
+    page.CheckRadioButton(IDC_FAHRENHEIT, IDC_KELVIN, 0);
+    QCOMPARE(shown(), (QList<bool>{false, false, false}));
+    Click(IDC_CELSIUS);
+    QCOMPARE(shown(), (QList<bool>{false, true, false}));
+    QCOMPARE(page.CheckedRadioButtons(), std::vector<int>{IDC_CELSIUS});
+}
+
+void WindowTest::keysReachThePage_data() {
+    QTest::addColumn<QString>("focus");  // the control that holds the focus
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QStringList>("tape");
+
+    const auto kp = Qt::KeypadModifier;
+    QTest::newRow("keypad digit once")
+        << "IDC_FAHRENHEIT" << QList<int>{Combined(Qt::Key_5, kp)} << "5" << QStringList{};
+    QTest::newRow("main digit once")
+        << "IDC_DIGIT7" << QList<int>{Combined(Qt::Key_5)} << "5" << QStringList{};
+    QTest::newRow("main * and =") << "IDC_TAPE"
+                                  << QList<int>{Combined(Qt::Key_4), Combined(Qt::Key_Asterisk),
+                                                Combined(Qt::Key_3), Combined(Qt::Key_Equal)}
+                                  << "12" << QStringList{"3", "4"};
+    QTest::newRow("keypad operators and Enter")
+        << "IDC_STORE_HUMIDITY"
+        << QList<int>{Combined(Qt::Key_9, kp), Combined(Qt::Key_Slash, kp), Combined(Qt::Key_2, kp),
+                      Combined(Qt::Key_Enter, kp)}
+        << "4.5" << QStringList{"2", "9"};
+    QTest::newRow("keypad point and minus")
+        << "IDC_DIGIT0" << QList<int>{Combined(Qt::Key_1, kp), Combined(Qt::Key_Period, kp),
+                                      Combined(Qt::Key_5, kp), Combined(Qt::Key_Minus, kp),
+                                      Combined(Qt::Key_1, kp), Combined(Qt::Key_Return)}
+        << "0.5" << QStringList{"1", "1.5"};
+    // Enter is "=", never a click on the focused button (here "C").
+    QTest::newRow("Enter on a button") << "IDC_CLEAR"
+                                       << QList<int>{Combined(Qt::Key_2), Combined(Qt::Key_Plus),
+                                                     Combined(Qt::Key_3), Combined(Qt::Key_Return)}
+                                       << "5" << QStringList{"3", "2"};
+    QTest::newRow("comma does nothing")
+        << "IDC_DIGIT1" << QList<int>{Combined(Qt::Key_4), Combined(Qt::Key_Comma)} << "4"
+        << QStringList{};
+    QTest::newRow("Escape clears")
+        << "IDC_DISPLAY"
+        << QList<int>{Combined(Qt::Key_7), Combined(Qt::Key_Plus), Combined(Qt::Key_Escape)} << ""
+        << QStringList{};
+    QTest::newRow("Delete clears the entry")
+        << "IDC_EQUALS"
+        << QList<int>{Combined(Qt::Key_7),      Combined(Qt::Key_Plus), Combined(Qt::Key_8),
+                      Combined(Qt::Key_Delete), Combined(Qt::Key_2),    Combined(Qt::Key_Equal)}
+        << "9" << QStringList{"2", "7"};
+    QTest::newRow("Backspace") << "IDC_KELVIN"
+                               << QList<int>{Combined(Qt::Key_1), Combined(Qt::Key_2),
+                                             Combined(Qt::Key_3), Combined(Qt::Key_Backspace)}
+                               << "12" << QStringList{};
+    QTest::newRow("Alt and Ctrl digits are no characters")
+        << "IDC_DIGIT5"
+        << QList<int>{Combined(Qt::Key_6), Combined(Qt::Key_5, Qt::AltModifier),
+                      Combined(Qt::Key_5, Qt::ControlModifier)}
+        << "6" << QStringList{};
+}
+
+void WindowTest::keysReachThePage() {
+    QFETCH(QString, focus);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, display);
+    QFETCH(QStringList, tape);
+    QWidget* target = m_session->window.PageArea(0)->findChild<QWidget*>(focus);
+    QVERIFY(target != nullptr);
+    target->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    Type(keys);
+    QCOMPARE(DisplayText(), display);
+    QCOMPARE(TapeLines(), tape);
+    QVERIFY(m_session->window.isVisible());
+    QCOMPARE(m_session->window.Tabs()->currentIndex(), skelmar::kTemperatureTab);
+}
+
+void WindowTest::unconsumedKeysKeepTheirEffect() {
+    using namespace skelmar;
+    MainWindow& window = m_session->window;
+    // Arrows move within a radio group, and the unit follows.
+    Control(IDC_FAHRENHEIT)->setFocus(Qt::OtherFocusReason);
+    Type({Combined(Qt::Key_2), Combined(Qt::Key_1), Combined(Qt::Key_2), Combined(Qt::Key_Right)});
+    QCOMPARE(QApplication::focusWidget(), Control(IDC_CELSIUS));
+    QCOMPARE(DisplayText(), QStringLiteral("100"));
+    QVERIFY(m_session->app.Temperature().IsChecked(IDC_CELSIUS));
+
+    // Tab moves the focus along the keypad.
+    Control(IDC_CLEAR)->setFocus(Qt::OtherFocusReason);
+    Type({Combined(Qt::Key_Tab)});
+    QCOMPARE(QApplication::focusWidget(), Control(IDC_CLEAR_ENTRY));
+
+    // Ctrl+Tab and Ctrl+PgDown change tabs; the focus lands on the new page.
+    Type({Combined(Qt::Key_Tab, Qt::ControlModifier)});
+    QCOMPARE(window.Tabs()->currentIndex(), kWindTab);
+    QVERIFY(window.PageArea(kWindTab)->isAncestorOf(QApplication::focusWidget()));
+    Type({Combined(Qt::Key_PageDown, Qt::ControlModifier)});
+    QCOMPARE(window.Tabs()->currentIndex(), kPressureTab);
+    QCOMPARE(DisplayText(), QStringLiteral("100"));
+
+    // The About page takes no keys, and Escape does not close the window there.
+    ClickTab(kAboutTab);
+    window.Tabs()->tabBar()->setFocus(Qt::OtherFocusReason);
+    Type({Combined(Qt::Key_Escape), Combined(Qt::Key_5)});
+    QVERIFY(window.isVisible());
+    ClickTab(kTemperatureTab);
+    QCOMPARE(DisplayText(), QStringLiteral("100"));
+}
+
+void WindowTest::shortcutsDoNotStealPageKeys() {
+    int plusFired = 0;
+    int f2Fired = 0;
+    QShortcut plus(QKeySequence(Qt::Key_Plus), &m_session->window);
+    QShortcut f2(QKeySequence(Qt::Key_F2), &m_session->window);
+    connect(&plus, &QShortcut::activated, [&] { ++plusFired; });
+    connect(&f2, &QShortcut::activated, [&] { ++f2Fired; });
+    Control(skelmar::IDC_DIGIT8)->setFocus(Qt::OtherFocusReason);
+    Type({Combined(Qt::Key_4), Combined(Qt::Key_Plus), Combined(Qt::Key_F2), Combined(Qt::Key_2),
+          Combined(Qt::Key_Equal)});
+    QCOMPARE(DisplayText(), QStringLiteral("6"));
+    QCOMPARE(plusFired, 0);
+    QCOMPARE(f2Fired, 1);  // a key the page does not take stays a shortcut
+}
+
+void WindowTest::tabChangesCarryDisplayTapeAndOperation() {
+    using namespace skelmar;
+    Click(IDC_DIGIT5);
+    Click(IDC_ADD);
+    ClickTab(kAboutTab);
+    QCOMPARE(m_session->app.Sheet().GetActiveIndex(), kAboutTab);
+    ClickTab(kWindTab);
+    QCOMPARE(m_session->app.Sheet().GetActiveIndex(), kWindTab);
+    QCOMPARE(DisplayText(), QStringLiteral("5"));
+    QCOMPARE(TapeLines(), QStringList{"5"});
+    Click(IDC_DIGIT3);
+    Click(IDC_EQUALS);
+    QCOMPARE(DisplayText(), QStringLiteral("8"));
+    QCOMPARE(TapeLines(), (QStringList{"3", "5"}));
+    ClickTab(kTemperatureTab);
+    QCOMPARE(DisplayText(), QStringLiteral("8"));
+    QCOMPARE(TapeLines(), (QStringList{"3", "5"}));
+}
+
+void WindowTest::copyAndPaste_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("display");  // after the paste and a typed "1"
+    QTest::newRow("number") << "42"
+                            << "421";
+    QTest::newRow("blanks around") << " \t-2.5e3\n"
+                                   << "-2.5e31";
+    QTest::newRow("number and text") << "12abc"
+                                     << "71";
+    QTest::newRow("two numbers") << "1 2"
+                                 << "71";
+    QTest::newRow("empty") << ""
+                           << "71";
+    QTest::newRow("word") << "inf"
+                          << "71";
+}
+
+void WindowTest::copyAndPaste() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, display);
+    QClipboard* board = QGuiApplication::clipboard();
+    Control(skelmar::IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+    Type({Combined(Qt::Key_7)});
+    Type({Combined(Qt::Key_C, Qt::ControlModifier)});
+    QCOMPARE(board->text(), QStringLiteral("7"));
+
+    board->setText(clipboard);
+    Type({Combined(Qt::Key_V, Qt::ControlModifier), Combined(Qt::Key_1)});
+    QCOMPARE(DisplayText(), display);
+    QCOMPARE(board->text(), clipboard);
+}
+
+void WindowTest::longTapeFollowsQuickly() {
+    using namespace skelmar;
+    std::deque<std::string> lines;
+    for (int i = 0; i < 10000; ++i) {
+        lines.push_back(std::to_string(i));
+    }
+    m_session->app.Temperature().GetListBox(IDC_TAPE)->Assign(lines);
+    QCOMPARE(List(IDC_TAPE)->model()->rowCount(), 10000);
+    ClickTab(kWindTab);  // built here, so not timed
+    ClickTab(kTemperatureTab);
+    QApplication::processEvents();
+
+    QElapsedTimer timer;
+    timer.start();
+    for (const int tab : {kWindTab, kTemperatureTab, kWindTab}) {
+        ClickTab(tab);
+        List(IDC_TAPE)->scrollToBottom();
+        QApplication::processEvents();
+    }
+    const qint64 elapsed = timer.elapsed();
+    qInfo("three tab changes with a 10000-line tape: %lld ms", static_cast<long long>(elapsed));
+    QCOMPARE(List(IDC_TAPE)->model()->rowCount(), 10000);
+    QCOMPARE(TapeLines().constLast(), QStringLiteral("9999"));
+    QVERIFY2(elapsed < 1500, "a tab change with a long tape is slow");
+}
+
+// The offering order, on synthetic events and a recording page.
+void WindowTest::keyOffering_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("keyDownTaken");  // the page consumes the key-down
+    QTest::addColumn<QString>("offered");    // "D<code>" for key-downs, "C<char>" for characters
+    QTest::addColumn<bool>("eaten");
+
+    const auto kp = Qt::KeypadModifier;
+    QTest::newRow("keypad digit taken") << Combined(Qt::Key_5, kp) << "5" << true << "D101" << true;
+    QTest::newRow("keypad digit refused")
+        << Combined(Qt::Key_5, kp) << "5" << false << "D101 C53" << true;
+    QTest::newRow("main digit") << Combined(Qt::Key_5) << "5" << true << "C53" << true;
+    QTest::newRow("comma") << Combined(Qt::Key_Comma) << "," << true << "C44" << false;
+    QTest::newRow("keypad comma") << Combined(Qt::Key_Comma, kp) << "," << true << "C44" << false;
+    QTest::newRow("Enter") << Combined(Qt::Key_Enter, kp) << "\r" << true << "D13" << true;
+    QTest::newRow("Tab") << Combined(Qt::Key_Tab) << "\t" << true << "C9" << false;
+    QTest::newRow("Ctrl+Enter") << Combined(Qt::Key_Return, Qt::ControlModifier) << "\r" << true
+                                << "D13" << true;
+    QTest::newRow("Ctrl+5") << Combined(Qt::Key_5, Qt::ControlModifier) << "5" << true << ""
+                            << false;
+    QTest::newRow("Alt+keypad 5") << Combined(Qt::Key_5, Qt::AltModifier | kp) << "5" << true << ""
+                                  << false;
+    QTest::newRow("Shift+8 star") << Combined(Qt::Key_Asterisk, Qt::ShiftModifier) << "*" << true
+                                  << "C42" << true;
+}
+
+void WindowTest::keyOffering() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, keyDownTaken);
+    QFETCH(QString, offered);
+    QFETCH(bool, eaten);
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    const QKeyEvent event(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(),
+                          text);
+    QStringList seen;
+    // A page that takes what the keypad table names (digits, "*", Enter...),
+    // except, when told so, every key-down.
+    const bool result = skelmar::qtglue::OfferKey(event, [&](const pagekit::Message& msg) {
+        const bool keyDown = msg.message == pagekit::WM_KEYDOWN;
+        seen << QStringLiteral("%1%2").arg(keyDown ? 'D' : 'C').arg(msg.wParam);
+        return skelmar::KeypadCommandFor(msg) != 0 && (!keyDown || keyDownTaken);
+    });
+    QCOMPARE(seen.join(QLatin1Char(' ')), offered);
+    QCOMPARE(result, eaten);
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
