@@ -1,0 +1,216 @@
+// Keypad sequences on the Temperature page: the display, the tape and the
+// shared calculator state after each.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "keypad_fixture.h"
+
+namespace skelmar {
+namespace {
+
+class KeypadTest : public test::AppTest {};
+using test::G17;
+using test::Lines;
+using test::Snapshot;
+
+struct KeypadCase {
+    const char* keys;
+    Snapshot want;
+};
+
+// Expected display lines: {} is no line at all (after "C" or "CE"), {""} one
+// empty line (as a page is first shown).
+const KeypadCase kKeypadCases[] = {
+    // The four operations, the earlier operand on the left.
+    {"12+3=", {{"15"}, {"3", "12"}, "15", "15", "0", 0, 0}},
+    {"7-3=", {{"4"}, {"3", "7"}, "4", "4", "0", 0, 0}},
+    {"8/2=", {{"4"}, {"2", "8"}, "4", "4", "0", 0, 0}},
+    {"2*3=", {{"6"}, {"3", "2"}, "6", "6", "0", 0, 0}},
+    // "=" with nothing pending keeps the shown number, in the display format.
+    {"=", {{"0"}, {""}, "0", "0", "0", 0, 0}},
+    {"7-3==", {{"4"}, {"4", "3", "7"}, "4", "4", "0", 0, 0}},
+    {"7-3===", {{"4"}, {"4", "4", "3", "7"}, "4", "4", "0", 0, 0}},
+    {"2*3==", {{"6"}, {"6", "3", "2"}, "6", "6", "0", 0, 0}},
+    {"7-3=5=", {{"5"}, {"5", "3", "7"}, "5", "5", "0", 0, 0}},
+    {"5E=", {{"0"}, {""}, "0", "0", "0", 0, 0}},
+    {"1/3==",
+     {{"0.333333"},
+      {"0.333333", "3", "1"},
+      "0.33333299999999999",
+      "0.33333299999999999",
+      "0",
+      0,
+      0}},
+    // "=" keeps the result at full precision; the next operator reads the
+    // display.
+    {"1/3=", {{"0.333333"}, {"3", "1"}, "0.33333333333333331", "0.33333333333333331", "0", 0, 0}},
+    {"1/3=*3=",
+     {{"0.999999"},
+      {"3", "0.333333", "3", "1"},
+      "0.99999899999999997",
+      "0.99999899999999997",
+      "0",
+      0,
+      0}},
+    // An operator key while pending completes the waiting operation first.
+    {"1/3*", {{"0.333333"}, {"3", "1"}, "0.33333299999999999", "0.33333333333333331", "0", 0, 1}},
+    {"1/3*3=",
+     {{"0.999999"}, {"3", "3", "1"}, "0.99999899999999997", "0.99999899999999997", "0", 0, 0}},
+    {"2+3*", {{"5"}, {"3", "2"}, "5", "5", "0", 0, 1}},
+    {"2+3*4=", {{"20"}, {"4", "3", "2"}, "20", "20", "0", 0, 0}},
+    {"9-4-1=", {{"4"}, {"1", "4", "9"}, "4", "4", "0", 0, 0}},
+    // Invalid arithmetic shows what the formatted output makes of it; 0/0 is
+    // the processor's default NaN, whose sign bit is set.
+    {"0/0=", {{"-nan"}, {"0", "0"}, "nan", "nan", "0", 0, 0}},
+    {"8/0=", {{"inf"}, {"0", "8"}, "inf", "inf", "0", 0, 0}},
+    {"8S/0=", {{"-inf"}, {"0", "-8"}, "-inf", "-inf", "0", 0, 0}},
+    {"8/0=+1=", {{"inf"}, {"1", "inf", "0", "8"}, "inf", "inf", "0", 0, 0}},
+    // Operator keys with nothing pending.
+    {"5+", {{"5"}, {"5"}, "5", "0", "0", 0, 1}},
+    {"+", {{""}, {""}, "0", "0", "0", 0, 1}},
+    {"3+E=", {{"3"}, {"", "3"}, "3", "3", "0", 0, 0}},
+    // "C" and "CE".
+    {"5+C", {{}, {}, "0", "0", "0", 0, 1}},
+    {"5+C3=", {{"3"}, {"3"}, "3", "3", "0", 0, 0}},
+    {"5+12E", {{}, {"5"}, "0", "0", "0", 1, 1}},
+    {"5+12E3=", {{"8"}, {"3", "5"}, "8", "8", "0", 0, 0}},
+    {"12C", {{}, {}, "0", "0", "0", 1, 0}},
+    {"12C3", {{"3"}, {}, "3", "0", "0", 1, 0}},
+    {"7-3=C", {{}, {}, "0", "0", "0", 0, 0}},
+    // Digits and the point: no check but one point per number.
+    {"007", {{"007"}, {}, "7", "0", "0", 1, 0}},
+    {".5", {{".5"}, {}, "0.5", "0", "0", 1, 0}},
+    {"1.2.3", {{"1.23"}, {}, "1.23", "0", "0", 1, 0}},
+    {"1..", {{"1."}, {}, "1", "0", "0", 1, 0}},
+    {"1/3=.", {{"."}, {"3", "1"}, "0", "0.33333333333333331", "0", 1, 0}},
+    // Backspace edits only a number being typed.
+    {"123B", {{"12"}, {}, "12", "0", "0", 1, 0}},
+    {"123BBB", {{""}, {}, "0", "0", "0", 1, 0}},
+    {"123BBBB", {{""}, {}, "0", "0", "0", 1, 0}},
+    {"12+3=B", {{"15"}, {"3", "12"}, "15", "15", "0", 0, 0}},
+    {"12+3=BM", {{"15"}, {"3", "12"}, "15", "15", "15", 0, 0}},
+    {"5+B", {{"5"}, {"5"}, "5", "0", "0", 0, 1}},
+    // "+/-" edits an entry's text, or negates a shown number.
+    {"12S", {{"-12"}, {}, "-12", "0", "0", 1, 0}},
+    {"12SS", {{"12"}, {}, "12", "0", "0", 1, 0}},
+    {"12SS3", {{"123"}, {}, "123", "0", "0", 1, 0}},
+    {"12ES", {{"-"}, {}, "0", "0", "0", 1, 0}},
+    {"12ES5", {{"-5"}, {}, "-5", "0", "0", 1, 0}},
+    {"12+3=S", {{"-15"}, {"3", "12"}, "-15", "15", "0", 0, 0}},
+    {"12+3=S4", {{"4"}, {"3", "12"}, "4", "15", "0", 1, 0}},
+    {"2/3=S",
+     {{"-0.666667"}, {"3", "2"}, "-0.66666700000000001", "0.66666666666666663", "0", 0, 0}},
+    {"S", {{"-0"}, {}, "-0", "0", "0", 0, 0}},
+    // Memory: "MS" at full precision, "MR" continues an entry, only "MC" clears.
+    {"12M", {{"12"}, {}, "12", "0", "12", 1, 0}},
+    {"12M5R", {{"12"}, {}, "12", "0", "12", 1, 0}},
+    {"12M5R3", {{"123"}, {}, "123", "0", "12", 1, 0}},
+    {"1/3=M",
+     {{"0.333333"},
+      {"3", "1"},
+      "0.33333333333333331",
+      "0.33333333333333331",
+      "0.33333333333333331",
+      0,
+      0}},
+    {"2M*R=", {{"4"}, {"2", "2"}, "4", "4", "2", 0, 0}},
+    {"12MX", {{"12"}, {}, "12", "0", "0", 1, 0}},
+    {"12MC", {{}, {}, "0", "0", "12", 1, 0}},
+    {"12MCR", {{"12"}, {}, "12", "0", "12", 1, 0}},
+    {"R", {{"0"}, {}, "0", "0", "0", 0, 0}},
+};
+
+TEST_F(KeypadTest, KeypadSequences) {
+    for (const KeypadCase& c : kKeypadCases) {
+        SCOPED_TRACE(c.keys);
+        Restart();
+        Press(c.keys);
+        EXPECT_EQ(State(), c.want);
+    }
+}
+
+// "=" with nothing pending leaves the record alone; an operator key while
+// pending leaves the shown intermediate result as the left operand.
+TEST_F(KeypadTest, KeypadLeavesTheEngineRecordAsTheNextKeyNeedsIt) {
+    const CCalcEngine& e = *App().Temperature().GetCalc();
+    Press("7-3==");
+    EXPECT_EQ(e.m_operation, OP_SUBTRACT);
+    EXPECT_EQ(G17(e.m_result), "4");
+    EXPECT_EQ(G17(e.m_operand1), "0");
+    EXPECT_EQ(G17(e.m_operand2), "0");
+
+    Restart();
+    const CCalcEngine& f = *App().Temperature().GetCalc();
+    Press("1/3*");
+    EXPECT_EQ(f.m_operation, OP_MULTIPLY);
+    EXPECT_EQ(G17(f.m_operand2), "0.33333299999999999");
+    EXPECT_EQ(G17(f.m_result), "0.33333333333333331");
+
+    Press("C");
+    EXPECT_EQ(f.m_operation, OP_ADD);
+    EXPECT_EQ(G17(f.m_operand2), "0");
+    EXPECT_EQ(G17(f.m_result), "0");
+}
+
+// Copy takes the display text as shown.
+TEST_F(KeypadTest, CopyTakesTheShownText) {
+    EXPECT_EQ(Calc().CopyText(), "");
+    Press("007");
+    EXPECT_EQ(Calc().CopyText(), "007");
+    Press("/3=");
+    EXPECT_EQ(Calc().CopyText(), "2.33333");
+    Press("C");
+    EXPECT_EQ(Calc().CopyText(), "");
+}
+
+struct PasteCase {
+    const char* text;
+    const char* shown;  // nullptr: refused
+    const char* value;
+};
+
+// Paste enters exactly one decimal number, as typed; anything else is refused.
+TEST_F(KeypadTest, PasteEntersOneNumberOrNothing) {
+    const std::array<PasteCase, 30> cases = {{
+        {"12.5", "12.5", "12.5"},   {"  12.5 ", "12.5", "12.5"}, {"\t1E-3\n", "1E-3", "0.001"},
+        {"-3e2", "-3e2", "-300"},   {"+7", "+7", "7"},           {".5", ".5", "0.5"},
+        {"5.", "5.", "5"},          {"007", "007", "7"},         {"0", "0", "0"},
+        {"", nullptr, nullptr},     {"   ", nullptr, nullptr},   {"abc", nullptr, nullptr},
+        {"1,5", nullptr, nullptr},  {"1 2", nullptr, nullptr},   {"12abc", nullptr, nullptr},
+        {"inf", nullptr, nullptr},  {"-inf", nullptr, nullptr},  {"nan", nullptr, nullptr},
+        {"0x10", nullptr, nullptr}, {"1.2.3", nullptr, nullptr}, {"e5", nullptr, nullptr},
+        {".", nullptr, nullptr},    {"-", nullptr, nullptr},     {"+", nullptr, nullptr},
+        {"1e", nullptr, nullptr},   {"1e+", nullptr, nullptr},   {"--1", nullptr, nullptr},
+        {"1-", nullptr, nullptr},   {"12\n3", nullptr, nullptr}, {".e1", nullptr, nullptr},
+    }};
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(std::string("paste \"") + c.text + "\"");
+        Restart();
+        Press("4+9");
+        Snapshot want = State();
+        const bool accepted = Calc().PasteText(c.text);
+        if (c.shown != nullptr) {
+            EXPECT_TRUE(accepted);
+            want.display = {c.shown};
+            want.value = c.value;
+            want.entering = 1;
+        } else {
+            EXPECT_FALSE(accepted);
+        }
+        EXPECT_EQ(State(), want);
+    }
+}
+
+TEST_F(KeypadTest, PastedNumberIsAnOperandLikeATypedOne) {
+    Press("5+");
+    ASSERT_TRUE(Calc().PasteText(" 2.5 "));
+    Press("1=");
+    EXPECT_EQ(
+        State(),
+        (Snapshot{{"7.51"}, {"2.51", "5"}, "7.5099999999999998", "7.5099999999999998", "0", 0, 0}));
+}
+
+}  // namespace
+}  // namespace skelmar
