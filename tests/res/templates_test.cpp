@@ -197,6 +197,9 @@ const std::vector<QuantityPageCase>& QuantityPages() {
     return kCases;
 }
 
+// Test names and failure messages show the page by name.
+void PrintTo(const QuantityPageCase& c, std::ostream* os) { *os << c.label; }
+
 class QuantityPageTest : public ::testing::TestWithParam<QuantityPageCase> {};
 
 TEST_P(QuantityPageTest, ControlOrderIsTheTabOrder) {
