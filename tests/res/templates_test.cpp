@@ -35,7 +35,9 @@ const PageTemplate& Page(int id) {
 // One token per control: its identifier, or "[caption]" for a group box.
 std::string Token(const ControlTemplate& c) {
     if (c.id == IDC_STATIC) {
-        return "[" + std::string(c.caption) + "]";
+        std::string token(1, '[');
+        token.append(c.caption).push_back(']');
+        return token;
     }
     return std::to_string(c.id);
 }
