@@ -22,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/skelmar_app.h"
 #include "fuzz/events.h"
+#include "pagekit/keynames.h"
 #include "pagekit/messages.h"
 #include "res/resource.h"
 #include "res/templates.h"
@@ -35,65 +37,12 @@ using skelmar::fuzz::EventKind;
 // The templates of the tabs, in tab order.
 constexpr int kTabTemplates[] = {skelmar::IDD_TEMPERATURE, skelmar::IDD_WIND, skelmar::IDD_PRESSURE,
                                  skelmar::IDD_PRECIPITATION, skelmar::IDD_ABOUT};
-constexpr std::string_view kTabNames[] = {"Temperature", "Wind", "Pressure", "Precipitation",
-                                          "About"};
-
-struct NamedKey {
-    std::string_view name;
-    unsigned code;
-};
-
-// The keys the sessions name; any other key is given by its number.
-constexpr NamedKey kKeys[] = {
-    {"VK_BACK", pagekit::VK_BACK},           {"VK_TAB", pagekit::VK_TAB},
-    {"VK_RETURN", pagekit::VK_RETURN},       {"VK_ESCAPE", pagekit::VK_ESCAPE},
-    {"VK_SPACE", pagekit::VK_SPACE},         {"VK_DELETE", pagekit::VK_DELETE},
-    {"VK_MULTIPLY", pagekit::VK_MULTIPLY},   {"VK_ADD", pagekit::VK_ADD},
-    {"VK_SEPARATOR", pagekit::VK_SEPARATOR}, {"VK_SUBTRACT", pagekit::VK_SUBTRACT},
-    {"VK_DECIMAL", pagekit::VK_DECIMAL},     {"VK_DIVIDE", pagekit::VK_DIVIDE},
-    {"VK_OEM_PLUS", pagekit::VK_OEM_PLUS},   {"VK_OEM_PERIOD", pagekit::VK_OEM_PERIOD},
-};
-
-std::optional<unsigned> ParseNumber(std::string_view text) {
-    unsigned value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<unsigned> ParseKey(std::string_view text) {
-    if (text.starts_with("VK_NUMPAD") && text.size() == 10 && text[9] >= '0' && text[9] <= '9') {
-        return pagekit::VK_NUMPAD0 + static_cast<unsigned>(text[9] - '0');
-    }
-    for (const NamedKey& key : kKeys) {
-        if (key.name == text) {
-            return key.code;
-        }
-    }
-    return ParseNumber(text);
-}
-
-std::optional<int> ParseTab(std::string_view text) {
-    for (int i = 0; i < static_cast<int>(std::size(kTabNames)); ++i) {
-        if (kTabNames[i] == text) {
-            return i;
-        }
-    }
-    const auto n = ParseNumber(text);
-    if (n && *n < std::size(kTabNames)) {
-        return static_cast<int>(*n);
-    }
-    return std::nullopt;
-}
 
 // The index of control `text` (a name or a number) on the template of `tab`.
 std::optional<std::uint8_t> ControlIndex(int tab, std::string_view text) {
     int id = skelmar::ControlIdFromName(text);
     if (id == 0) {
-        const auto n = ParseNumber(text);
+        const auto n = pagekit::ParseDecimal(text);
         if (!n) {
             return std::nullopt;
         }
@@ -126,7 +75,7 @@ bool AddCommand(Session& s, std::string_view command, std::string_view arg) {
         }
         add(EventKind::Click, *index);
     } else if (command == "key") {
-        const auto code = ParseKey(arg);
+        const auto code = pagekit::ParseVirtualKey(arg);
         if (!code || *code > 255) {
             return false;
         }
@@ -144,7 +93,7 @@ bool AddCommand(Session& s, std::string_view command, std::string_view arg) {
             add(EventKind::Char, static_cast<unsigned char>(ch));
         }
     } else if (command == "tab") {
-        const auto tab = ParseTab(arg);
+        const auto tab = skelmar::TabFromName(arg);
         if (!tab) {
             return false;
         }
@@ -157,7 +106,7 @@ bool AddCommand(Session& s, std::string_view command, std::string_view arg) {
         add(EventKind::Paste, static_cast<unsigned>(arg.size()));
         s.bytes.insert(s.bytes.end(), arg.begin(), arg.end());
     } else if (command == "repeat") {
-        const auto n = ParseNumber(arg);
+        const auto n = pagekit::ParseDecimal(arg);
         if (!n || *n < 1 || *n > 256) {
             return false;
         }

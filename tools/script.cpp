@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/calcstate.h"
+#include "pagekit/keynames.h"
 #include "pagekit/messages.h"
 #include "res/resource.h"
 
@@ -16,108 +17,10 @@ namespace skelmar {
 
 namespace {
 
-constexpr std::string_view kTabNames[] = {"Temperature", "Wind", "Pressure", "Precipitation",
-                                          "About"};
-
-struct NamedKey {
-    std::string_view name;
-    unsigned code;
-};
-
-constexpr NamedKey kKeyNames[] = {
-    {"VK_BACK", pagekit::VK_BACK},
-    {"VK_TAB", pagekit::VK_TAB},
-    {"VK_RETURN", pagekit::VK_RETURN},
-    {"VK_SHIFT", pagekit::VK_SHIFT},
-    {"VK_CONTROL", pagekit::VK_CONTROL},
-    {"VK_MENU", pagekit::VK_MENU},
-    {"VK_ESCAPE", pagekit::VK_ESCAPE},
-    {"VK_SPACE", pagekit::VK_SPACE},
-    {"VK_PRIOR", pagekit::VK_PRIOR},
-    {"VK_NEXT", pagekit::VK_NEXT},
-    {"VK_END", pagekit::VK_END},
-    {"VK_HOME", pagekit::VK_HOME},
-    {"VK_LEFT", pagekit::VK_LEFT},
-    {"VK_UP", pagekit::VK_UP},
-    {"VK_RIGHT", pagekit::VK_RIGHT},
-    {"VK_DOWN", pagekit::VK_DOWN},
-    {"VK_INSERT", pagekit::VK_INSERT},
-    {"VK_DELETE", pagekit::VK_DELETE},
-    {"VK_NUMPAD0", pagekit::VK_NUMPAD0},
-    {"VK_NUMPAD1", pagekit::VK_NUMPAD0 + 1},
-    {"VK_NUMPAD2", pagekit::VK_NUMPAD0 + 2},
-    {"VK_NUMPAD3", pagekit::VK_NUMPAD0 + 3},
-    {"VK_NUMPAD4", pagekit::VK_NUMPAD0 + 4},
-    {"VK_NUMPAD5", pagekit::VK_NUMPAD0 + 5},
-    {"VK_NUMPAD6", pagekit::VK_NUMPAD0 + 6},
-    {"VK_NUMPAD7", pagekit::VK_NUMPAD0 + 7},
-    {"VK_NUMPAD8", pagekit::VK_NUMPAD0 + 8},
-    {"VK_NUMPAD9", pagekit::VK_NUMPAD9},
-    {"VK_MULTIPLY", pagekit::VK_MULTIPLY},
-    {"VK_ADD", pagekit::VK_ADD},
-    {"VK_SEPARATOR", pagekit::VK_SEPARATOR},
-    {"VK_SUBTRACT", pagekit::VK_SUBTRACT},
-    {"VK_DECIMAL", pagekit::VK_DECIMAL},
-    {"VK_DIVIDE", pagekit::VK_DIVIDE},
-    {"VK_NUMLOCK", pagekit::VK_NUMLOCK},
-    {"VK_OEM_PLUS", pagekit::VK_OEM_PLUS},
-    {"VK_OEM_COMMA", pagekit::VK_OEM_COMMA},
-    {"VK_OEM_MINUS", pagekit::VK_OEM_MINUS},
-    {"VK_OEM_PERIOD", pagekit::VK_OEM_PERIOD},
-    {"VK_OEM_2", pagekit::VK_OEM_2},
-};
-
-// A whole decimal number, or nothing.
-std::optional<unsigned> ParseUnsigned(std::string_view text) {
-    unsigned value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<unsigned> ParseKey(std::string_view text) {
-    for (const NamedKey& key : kKeyNames) {
-        if (key.name == text) {
-            return key.code;
-        }
-    }
-    if (text.substr(0, 4) == "VK_F") {
-        if (const auto n = ParseUnsigned(text.substr(4)); n && *n >= 1 && *n <= 12) {
-            return pagekit::VK_F1 + *n - 1;
-        }
-        return std::nullopt;
-    }
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        unsigned value = 0;
-        const char* end = text.data() + text.size();
-        const auto [ptr, ec] = std::from_chars(text.data() + 2, end, value, 16);
-        if (ec == std::errc() && ptr == end) {
-            return value;
-        }
-        return std::nullopt;
-    }
-    return ParseUnsigned(text);
-}
-
-std::optional<int> ParseTab(std::string_view text) {
-    for (size_t i = 0; i < std::size(kTabNames); ++i) {
-        if (kTabNames[i] == text) {
-            return static_cast<int>(i);
-        }
-    }
-    if (const auto n = ParseUnsigned(text); n && *n < std::size(kTabNames)) {
-        return static_cast<int>(*n);
-    }
-    return std::nullopt;
-}
-
 // The control of the shown page that `text` names, by name or number.
 const ControlTemplate* FindNamedControl(const pagekit::Page& page, std::string_view text) {
     const PageTemplate& tpl = page.Template();
-    if (const auto n = ParseUnsigned(text)) {
+    if (const auto n = pagekit::ParseDecimal(text)) {
         return *n > 0 ? FindControl(tpl, static_cast<int>(*n)) : nullptr;
     }
     for (const ControlTemplate& control : tpl.controls) {
@@ -282,7 +185,7 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
                 page->Click(control->id);
             }
         } else if (command == "key" && !word.empty()) {
-            const auto code = ParseKey(word);
+            const auto code = pagekit::ParseVirtualKey(word);
             ok = code.has_value();
             if (ok) {
                 page->PreTranslateMessage({pagekit::WM_KEYDOWN, *code});
@@ -296,7 +199,7 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
                     {pagekit::WM_CHAR, static_cast<unsigned char>(c)});
             }
         } else if (command == "tab" && !word.empty()) {
-            const auto tab = ParseTab(word);
+            const auto tab = TabFromName(word);
             ok = tab.has_value();
             if (ok) {
                 app.Sheet().SetActivePage(*tab);

@@ -1,6 +1,9 @@
 #include "app/skelmar_app.h"
 
+#include <iterator>
+
 #include "calc/calcstate.h"
+#include "pagekit/keynames.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
@@ -31,6 +34,18 @@ CSkelmarBasePropertyPage* CSkelmarApp::ActiveCalculatorPage() const {
         return nullptr;
     }
     return static_cast<CSkelmarBasePropertyPage*>(page);
+}
+
+std::optional<int> TabFromName(std::string_view text) {
+    for (size_t i = 0; i < std::size(kTabNames); ++i) {
+        if (kTabNames[i] == text) {
+            return static_cast<int>(i);
+        }
+    }
+    if (const auto n = pagekit::ParseDecimal(text); n && *n < std::size(kTabNames)) {
+        return static_cast<int>(*n);
+    }
+    return std::nullopt;
 }
 
 const pagekit::RuntimeClass* FindPageClass(std::string_view name) {

@@ -3,6 +3,7 @@
 // run on this object.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ inline constexpr int kWindTab = 1;
 inline constexpr int kPressureTab = 2;
 inline constexpr int kPrecipitationTab = 3;
 inline constexpr int kAboutTab = 4;
+
+// The tab labels in tab order, and a tab by its label or its index ("0"-"4").
+inline constexpr std::string_view kTabNames[] = {"Temperature", "Wind", "Pressure", "Precipitation",
+                                                 "About"};
+std::optional<int> TabFromName(std::string_view text);
 
 class CSkelmarPropertySheet : public pagekit::Sheet {
   public:
