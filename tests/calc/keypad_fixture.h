@@ -27,22 +27,10 @@
 
 #include "app/skelmar_app.h"
 #include "calc/calcstate.h"
+#include "exact.h"
 #include "res/resource.h"
 
 namespace skelmar::test {
-
-inline constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// "%.17g" names every double uniquely; any NaN is written "nan" (its sign is
-// checked through the display text where it matters).
-inline std::string G17(double x) {
-    if (std::isnan(x)) {
-        return "nan";
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", x);
-    return buffer;
-}
 
 using Lines = std::vector<std::string>;
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "exact.h"
+#include "formula_cases.h"
 #include "formulas/conversions.h"
 
 namespace skelmar {
@@ -14,20 +14,10 @@ using test::G17;
 using test::kInf;
 using test::kNaN;
 
-struct Case {
-    double first;      // temperature, °C
-    double second;     // humidity in percent, or dew point in °C
-    const char* want;  // "%.17g" of the exact result
-    const char* what;
-};
-
-template <size_t N>
-void ExpectAll(double (*formula)(double, double), const std::array<Case, N>& cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(G17(formula(c.first, c.second)), c.want)
-            << c.what << ": (" << G17(c.first) << ", " << G17(c.second) << ")";
-    }
-}
+// Temperature and humidity or dew point, or pressure and altitude or
+// pressure, as each formula takes them.
+using Case = test::FormulaCase;
+using test::ExpectAll;
 
 TEST(DewPoint, OverWaterAndOverIce) {
     constexpr std::array<Case, 10> cases = {{

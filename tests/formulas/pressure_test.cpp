@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "exact.h"
+#include "formula_cases.h"
 
 namespace skelmar {
 namespace {
@@ -13,20 +13,8 @@ using test::G17;
 using test::kInf;
 using test::kNaN;
 
-struct Case {
-    double first;
-    double second;
-    const char* want;  // "%.17g" of the exact result
-    const char* what;
-};
-
-template <size_t N>
-void ExpectAll(double (*formula)(double, double), const std::array<Case, N>& cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(G17(formula(c.first, c.second)), c.want)
-            << c.what << ": (" << G17(c.first) << ", " << G17(c.second) << ")";
-    }
-}
+using Case = test::FormulaCase;
+using test::ExpectAll;
 
 TEST(SeaLevelPressure, AltimeterSetting) {
     // (observed mb, altitude m)

@@ -8,6 +8,7 @@
 
 #include "app/skelmar_app.h"
 #include "calc/calcstate.h"
+#include "exact.h"
 #include "pagekit/messages.h"
 #include "res/resource.h"
 
@@ -16,14 +17,7 @@ namespace {
 
 constexpr int kLong = 10000;
 
-std::string G17(double x) {
-    if (std::isnan(x)) {
-        return "nan";
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", x);
-    return buffer;
-}
+using test::G17;
 
 class LongEntry : public ::testing::Test {
   protected:

@@ -200,7 +200,9 @@ const std::vector<QuantityPageCase>& QuantityPages() {
 }
 
 // Test names and failure messages show the page by name.
-void PrintTo(const QuantityPageCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const QuantityPageCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class QuantityPageTest : public ::testing::TestWithParam<QuantityPageCase> {};
 
