@@ -16,7 +16,7 @@ if [[ ${1:-} == --corpus ]]; then
     regenerate=1
     shift
 fi
-build=${1:-${TMPDIR:-/tmp}/skelmar-build-fuzz}
+build=${1:-$root/build-fuzz}
 seconds=${SKELMAR_FUZZ_SECONDS:-60}
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DSKELMAR_FUZZ=ON \
