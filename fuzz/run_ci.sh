@@ -52,7 +52,7 @@ if ((status != 0)); then
     for f in "$artifacts"/*; do
         [[ -f $f ]] || continue
         echo "  $f" >&2
-        xxd "$f" | head -20 >&2
+        od -A x -t x1z "$f" | head -20 >&2
         echo "  replay: $build/bin/skelmar_fuzz $f" >&2
     done
     exit 1
