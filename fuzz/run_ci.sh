@@ -19,7 +19,11 @@ fi
 build=${1:-$root/build-fuzz}
 seconds=${SKELMAR_FUZZ_SECONDS:-60}
 
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DSKELMAR_FUZZ=ON \
+generator=()
+if [[ ! -f $build/CMakeCache.txt ]] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+fi
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DSKELMAR_FUZZ=ON \
     -DSKELMAR_GUI=OFF -DSKELMAR_TESTS=OFF -DSKELMAR_BENCH=OFF >/dev/null
 cmake --build "$build" --target skelmar_fuzz skelmar_fuzz_corpus -j"$(nproc)"
 
