@@ -34,10 +34,6 @@ namespace {
 using skelmar::fuzz::ByteOf;
 using skelmar::fuzz::EventKind;
 
-// The templates of the tabs, in tab order.
-constexpr int kTabTemplates[] = {skelmar::IDD_TEMPERATURE, skelmar::IDD_WIND, skelmar::IDD_PRESSURE,
-                                 skelmar::IDD_PRECIPITATION, skelmar::IDD_ABOUT};
-
 // The index of control `text` (a name or a number) on the template of `tab`.
 std::optional<std::uint8_t> ControlIndex(int tab, std::string_view text) {
     int id = skelmar::ControlIdFromName(text);
@@ -48,7 +44,7 @@ std::optional<std::uint8_t> ControlIndex(int tab, std::string_view text) {
         }
         id = static_cast<int>(*n);
     }
-    const skelmar::PageTemplate& page = *skelmar::FindPageTemplate(kTabTemplates[tab]);
+    const skelmar::PageTemplate& page = *skelmar::FindPageTemplate(skelmar::kTabTemplates[tab]);
     const skelmar::ControlTemplate* control = skelmar::FindControl(page, id);
     if (control == nullptr) {
         return std::nullopt;

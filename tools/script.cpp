@@ -94,12 +94,11 @@ void AppendField(std::string& out, std::string_view key, double value, bool last
 
 std::string DumpState(const CSkelmarApp& app) {
     const pagekit::Sheet& sheet = app.Sheet();
-    const int active = sheet.GetActiveIndex();
     const pagekit::Page* page = sheet.GetActivePage();
     const CSkelmarBasePropertyPage* calc = app.ActiveCalculatorPage();
 
     std::string out = "{\"page\": ";
-    AppendString(out, active >= 0 ? kTabNames[active] : std::string_view());
+    AppendString(out, page != nullptr ? page->Caption() : std::string_view());
     out += ", \"display\": ";
     AppendLines(out, calc != nullptr ? &calc->Display() : nullptr);
     out += ", \"tape\": ";

@@ -6,6 +6,7 @@
 #include "pagekit/keynames.h"
 #include "res/resource.h"
 #include "res/strings.h"
+#include "res/templates.h"
 
 namespace skelmar {
 
@@ -37,12 +38,12 @@ CSkelmarBasePropertyPage* CSkelmarApp::ActiveCalculatorPage() const {
 }
 
 std::optional<int> TabFromName(std::string_view text) {
-    for (size_t i = 0; i < std::size(kTabNames); ++i) {
-        if (kTabNames[i] == text) {
+    for (size_t i = 0; i < std::size(kTabTemplates); ++i) {
+        if (FindPageTemplate(kTabTemplates[i])->caption == text) {
             return static_cast<int>(i);
         }
     }
-    if (const auto n = pagekit::ParseDecimal(text); n && *n < std::size(kTabNames)) {
+    if (const auto n = pagekit::ParseDecimal(text); n && *n < std::size(kTabTemplates)) {
         return static_cast<int>(*n);
     }
     return std::nullopt;

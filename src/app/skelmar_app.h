@@ -13,6 +13,7 @@
 #include "pages/pressure_page.h"
 #include "pages/temperature_page.h"
 #include "pages/wind_page.h"
+#include "res/resource.h"
 
 namespace skelmar {
 
@@ -22,9 +23,11 @@ inline constexpr int kPressureTab = 2;
 inline constexpr int kPrecipitationTab = 3;
 inline constexpr int kAboutTab = 4;
 
-// The tab labels in tab order, and a tab by its label or its index ("0"-"4").
-inline constexpr std::string_view kTabNames[] = {"Temperature", "Wind", "Pressure", "Precipitation",
-                                                 "About"};
+// The templates of the tabs, in tab order; their captions are the tab labels.
+inline constexpr int kTabTemplates[] = {IDD_TEMPERATURE, IDD_WIND, IDD_PRESSURE, IDD_PRECIPITATION,
+                                        IDD_ABOUT};
+
+// A tab by its label ("Wind") or its index ("0"-"4").
 std::optional<int> TabFromName(std::string_view text);
 
 class CSkelmarPropertySheet : public pagekit::Sheet {

@@ -57,16 +57,21 @@ constexpr NamedKey kKeyNames[] = {
     {"VK_OEM_2", VK_OEM_2},
 };
 
-}  // namespace
-
-std::optional<unsigned> ParseDecimal(std::string_view text) {
+// The whole of `text` as a number in `base`, or nothing.
+std::optional<unsigned> ParseWhole(std::string_view text, int base) {
     unsigned value = 0;
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
     if (text.empty() || ec != std::errc() || ptr != end) {
         return std::nullopt;
     }
     return value;
+}
+
+}  // namespace
+
+std::optional<unsigned> ParseDecimal(std::string_view text) {
+    return ParseWhole(text, 10);
 }
 
 std::optional<unsigned> ParseVirtualKey(std::string_view text) {
@@ -82,13 +87,7 @@ std::optional<unsigned> ParseVirtualKey(std::string_view text) {
         return std::nullopt;
     }
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        unsigned value = 0;
-        const char* end = text.data() + text.size();
-        const auto [ptr, ec] = std::from_chars(text.data() + 2, end, value, 16);
-        if (ec == std::errc() && ptr == end) {
-            return value;
-        }
-        return std::nullopt;
+        return ParseWhole(text.substr(2), 16);
     }
     return ParseDecimal(text);
 }
