@@ -4,12 +4,20 @@
 set -euo pipefail
 
 want="${1:-test}"
-packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins)
+# The window runs on X11 (qt6-qpa-plugins) and on Wayland (qt6-wayland).
+packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland)
+# The tests: GoogleTest, the benchmarks, and the real window under Xvfb, read
+# through the accessibility bus and typed on other keyboard layouts.
+tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+       dbus at-spi2-core python3-pyatspi x11-xkb-utils)
+# CI also fuzzes (clang), times the start against xcalc (x11-apps), runs the
+# window on a headless Wayland compositor, and builds and checks the package.
+ci=(clang libclang-rt-14-dev x11-apps weston
+    dpkg-dev file lintian appstream desktop-file-utils)
 case "$want" in
     run) ;;
-    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool) ;;
-    ci) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
-                   clang libclang-rt-14-dev x11-apps) ;;
+    test) packages+=("${tests[@]}") ;;
+    ci) packages+=("${tests[@]}" "${ci[@]}") ;;
     *) echo "usage: $0 [run|test|ci]" >&2; exit 2 ;;
 esac
 
