@@ -9,7 +9,7 @@ namespace skelmar {
 // Follows the wind chill temperature index of 2001, worked out by the Joint
 // Action Group for Temperature Indices (JAG/TI) and brought into use by the
 // US National Weather Service and the Meteorological Service of Canada in
-// November 2001, in its metric form
+// 2001, in its metric form
 //   WCT = 13.12 + 0.6215 T - 11.37 V^0.16 + 0.3965 T V^0.16,
 // its constants as published.
 //
