@@ -163,7 +163,7 @@ TEST_F(KeypadTest, KeypadSequences) {
 // does not take, a click on a list box or a refused paste does not. Each
 // session is 5 "+", the step, then "*" 3 "=": 15 with the tape 3, 5 when the
 // "*" replaced the "+".
-TEST_F(KeypadTest, EveryCommandBetweenTwoOperatorKeysCompletesTheFirst) {
+TEST_F(KeypadTest, ACommandBetweenTwoOperatorKeysCompletesTheFirstNothingElseDoes) {
     using test::Key;
     using test::Paste;
     using test::Tab;
