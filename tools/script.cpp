@@ -147,11 +147,9 @@ std::string DumpState(const CSkelmarApp& app) {
 
 namespace {
 
-// "15" or "empty"; lines joined with ", ".
+// The lines joined with ", ", or "empty" (a display whose one line is empty
+// reads as empty, as it does to the keypad).
 std::string JoinLines(const pagekit::ListBox& box) {
-    if (box.GetCount() == 0) {
-        return "empty";
-    }
     std::string text;
     for (int i = 0; i < box.GetCount(); ++i) {
         if (i > 0) {
@@ -159,7 +157,7 @@ std::string JoinLines(const pagekit::ListBox& box) {
         }
         text += box.GetText(i);
     }
-    return text;
+    return text.empty() ? "empty" : text;
 }
 
 }  // namespace
