@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever of the build and test tools is
-# missing. Usage: scripts/deps.sh [run|test|package|ci]
+# missing. Usage: scripts/deps.sh [run|test|package|ci] [COMMAND TO RUN AGAIN]
 # Installing needs root: as root it runs apt-get itself, otherwise through
 # sudo; without sudo it says what to run instead. apt-get's own output goes to
 # a log file, named on each line.
 set -euo pipefail
 
 want="${1:-test}"
+again="${2:-your command}"
 # The window runs on X11 (qt6-qpa-plugins) and on Wayland (qt6-wayland).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland)
 # The tests: GoogleTest, the benchmarks, and the real window under Xvfb, read
@@ -39,7 +40,7 @@ if [ "$(id -u)" -ne 0 ]; then
             echo "Skelmar needs Debian packages that are not installed: ${missing[*]}"
             echo "Installing them needs root, and there is no sudo here. Run as root:"
             echo "    su -c '$self $want'"
-            echo "then run this command again."
+            echo "then run $again again."
         } >&2
         exit 1
     fi

@@ -4,7 +4,7 @@
 # `cmake --install` uses. Prints the package's path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh package
+scripts/deps.sh package scripts/package.sh
 
 # Debian's hardening flags (stack protector, fortified functions, PIE, full
 # RELRO and immediate binding).

@@ -2,7 +2,7 @@
 # Sets up what is missing, builds Skelmar in build/ if needed and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh run
+scripts/deps.sh run scripts/start.sh
 
 # The build's output goes to a log; on failure its end is shown.
 mkdir -p build
