@@ -10,6 +10,9 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland)
 # through the accessibility bus and typed on other keyboard layouts.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
        dbus at-spi2-core python3-pyatspi x11-xkb-utils)
+# The accessibility tests turn Qt's accessibility on in-process (Qt's private
+# platform header) and paste in a German locale.
+tests+=(qt6-base-private-dev locales)
 # CI also fuzzes (clang), times the start against xcalc (x11-apps), runs the
 # window on a headless Wayland compositor, and builds and checks the package.
 ci=(clang libclang-rt-14-dev x11-apps weston
@@ -25,11 +28,17 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests paste in a German locale, which a fresh machine has not generated.
+if [ "$want" != run ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "Generating the de_DE.UTF-8 locale"
+    "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
