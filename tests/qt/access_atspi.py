@@ -110,9 +110,18 @@ steps = [
 ]
 
 
+EXPECTED_EVENTS = 9
+deadline = []
+
+
 def next_step():
     if steps:
         steps.pop(0)()
+        return True
+    # Then wait for the last events, for at most 5 s on a busy machine.
+    if not deadline:
+        deadline.append(time.monotonic() + 5)
+    if len(events) < EXPECTED_EVENTS and time.monotonic() < deadline[0]:
         return True
     pyatspi.Registry.stop()
     return False

@@ -35,8 +35,14 @@ expect_after() {
 
 # Offers TEXT on the clipboard from another program, then pastes it.
 paste() {
-    "$setclip" "$1" >/dev/null &
-    sleep 0.3
+    offer="$XDG_RUNTIME_DIR/offer"
+    "$setclip" "$1" >"$offer" &
+    tries=0
+    until grep -q offered "$offer" 2>/dev/null; do
+        [ "$tries" -lt 50 ] || fail "the clipboard helper did not offer '$1' within 5 s"
+        tries=$((tries + 1))
+        sleep 0.1
+    done
     xdotool key --delay 30 ctrl+v
     sleep 0.2
 }
