@@ -55,7 +55,11 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     }
 
     int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    // The view tells of the focus on its current row (an event naming child
+    // 0); the display's line is the display itself, which takes the focus.
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? const_cast<DisplayAccessible*>(this) : nullptr;
+    }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -49,10 +50,16 @@ struct TextEvent {
     QString change;
 };
 std::vector<TextEvent>* g_textEvents = nullptr;
+// The names of the interfaces the focus events name.
+QStringList* g_focusEvents = nullptr;
 
 void RecordEvent(QAccessibleEvent* event) {
     if (g_textEvents == nullptr) {
         return;
+    }
+    if (event->type() == QAccessible::Focus && g_focusEvents != nullptr) {
+        QAccessibleInterface* focused = event->accessibleInterface();
+        *g_focusEvents << (focused != nullptr ? focused->text(QAccessible::Name) : QString());
     }
     const QString object = event->object() != nullptr ? event->object()->objectName() : QString();
     if (event->type() == QAccessible::TextInserted) {
@@ -96,6 +103,7 @@ class AccessTest : public QObject {
     void displayAnnouncesEveryText_data();
     void displayAnnouncesEveryText();
     void hiddenDisplayIsNotShowing();
+    void focusOnTheDisplay();
     void keypadDecimalKeyByItsKey_data();
     void keypadDecimalKeyByItsKey();
     void keysOnTheTabBar_data();
@@ -117,6 +125,7 @@ class AccessTest : public QObject {
 
     std::unique_ptr<Session> m_session;
     std::vector<TextEvent> m_events;
+    QStringList m_focusEvents;
     QAccessible::UpdateHandler m_previousHandler = nullptr;
 };
 
@@ -135,13 +144,16 @@ void AccessTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(&m_session->window));
     QVERIFY(QTest::qWaitForWindowActive(&m_session->window));
     m_events.clear();
+    m_focusEvents.clear();
     g_textEvents = &m_events;
+    g_focusEvents = &m_focusEvents;
     m_previousHandler = QAccessible::installUpdateHandler(&RecordEvent);
 }
 
 void AccessTest::cleanup() {
     QAccessible::installUpdateHandler(m_previousHandler);
     g_textEvents = nullptr;
+    g_focusEvents = nullptr;
     m_session.reset();
 }
 
@@ -542,6 +554,19 @@ void AccessTest::hiddenDisplayIsNotShowing() {
                 m_session->window.Controls(kWindTab)->Control(IDC_DISPLAY))
                 ->state()
                 .invisible);
+}
+
+void AccessTest::focusOnTheDisplay() {
+    // The list view tells of the focus on its current line; a screen reader
+    // hears of the display, and Qt finds nothing amiss.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    Click(skelmar::IDC_DIGIT4);
+    QWidget* display = Control(skelmar::IDC_DISPLAY);
+    display->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), display);
+    QVERIFY(!m_focusEvents.isEmpty());
+    QCOMPARE(m_focusEvents.back(), QStringLiteral("Display"));
+    QVERIFY(Accessible(skelmar::IDC_DISPLAY)->state().focused);
 }
 
 void AccessTest::keypadDecimalKeyByItsKey_data() {
