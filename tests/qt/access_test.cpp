@@ -18,12 +18,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <bit>
 #include <clocale>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "app/skelmar_app.h"
+#include "calc/calcstate.h"
 #include "qtglue/locale_paste.h"
 #include "qtglue/main_window.h"
 #include "qtglue/page_controls.h"
@@ -108,6 +110,7 @@ class AccessTest : public QObject {
     void keypadDecimalKeyByItsKey();
     void keysOnTheTabBar_data();
     void keysOnTheTabBar();
+    void keysOnTheAboutTabChangeNothing();
     void localeNumbers_data();
     void localeNumbers();
     void pasteInTheSystemLocale();
@@ -665,6 +668,29 @@ void AccessTest::keysOnTheTabBar() {
     // Tab leaves the tab bar for the page.
     QTest::keyClick(bar, Qt::Key_Tab);
     QVERIFY(m_session->window.PageArea(shownTab)->isAncestorOf(QApplication::focusWidget()));
+}
+
+void AccessTest::keysOnTheAboutTabChangeNothing() {
+    using namespace skelmar;
+    ClicksOn({IDC_DIGIT6, IDC_ADD, IDC_DIGIT7});
+    ClickTab(kAboutTab);
+    QTabBar* bar = m_session->window.Tabs()->tabBar();
+    bar->setFocus(Qt::TabFocusReason);
+    const double value = g_value;
+    QTest::keyClicks(bar, "12+3=.*");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace}) {
+        QTest::keyClick(bar, key);
+    }
+    // Bit for bit: nothing wrote the current value.
+    QCOMPARE(std::bit_cast<quint64>(g_value), std::bit_cast<quint64>(value));
+    QVERIFY(m_session->window.isVisible());
+    QCOMPARE(m_session->window.Tabs()->currentIndex(), kAboutTab);
+    ClickTab(kTemperatureTab);
+    QCOMPARE(DisplayText(), QStringLiteral("7"));
+    QCOMPARE(TapeLines(), QStringList{"6"});
+    // The pending sum is still there.
+    Click(IDC_EQUALS);
+    QCOMPARE(DisplayText(), QStringLiteral("13"));
 }
 
 void AccessTest::localeNumbers_data() {
