@@ -14,6 +14,9 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland)
 # through the accessibility bus and typed on other keyboard layouts.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
        dbus at-spi2-core python3-pyatspi x11-xkb-utils)
+# The accessibility tests turn Qt's accessibility on in-process (Qt's private
+# platform header) and paste in a German locale.
+tests+=(qt6-base-private-dev locales)
 # CI also fuzzes (clang), times the start against xcalc (x11-apps), runs the
 # window on a headless Wayland compositor, and builds and checks the package.
 ci=(clang libclang-rt-14-dev x11-apps weston
@@ -30,14 +33,23 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The tests paste in a German locale, which a fresh machine has not generated.
+need_locale=0
+if [ "$want" = test ] || [ "$want" = ci ]; then
+    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' || need_locale=1
+fi
+[ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ] && exit 0
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null 2>&1; then
         self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
         {
-            echo "Skelmar needs Debian packages that are not installed: ${missing[*]}"
+            if [ ${#missing[@]} -gt 0 ]; then
+                echo "Skelmar needs Debian packages that are not installed: ${missing[*]}"
+            else
+                echo "Skelmar's tests need the de_DE.UTF-8 locale, which is not generated here."
+            fi
             echo "Installing them needs root, and there is no sudo here. Run as root:"
             echo "    su -c '$self $want'"
             echo "then run $again again."
@@ -59,6 +71,11 @@ step() {
         exit 1
     fi
 }
-step "updating the package lists" apt-get update
-step "installing ${#missing[@]} packages: ${missing[*]}" \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    step "updating the package lists" apt-get update
+    step "installing ${#missing[@]} packages: ${missing[*]}" \
+        apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if [ $need_locale -eq 1 ]; then
+    step "generating the de_DE.UTF-8 locale" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

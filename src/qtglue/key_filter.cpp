@@ -30,9 +30,24 @@ constexpr KeyRow kKeyTable[] = {
     {Qt::Key_Delete, false, pagekit::VK_DELETE},    {Qt::Key_Backspace, false, pagekit::VK_BACK},
 };
 
+// The numeric keypad's decimal key (the one that is Delete with Num Lock
+// off), by its key code: X's and Wayland's keyboards number it 91 whatever the
+// layout. It is the keypad's point whether the layout gives it a point, a
+// comma (German, Brazilian) or KP_Separator; a separate keypad comma key has
+// another code and stays a comma.
+constexpr quint32 kKeypadDecimalKeyCode = 91;
+
+bool IsKeypadDecimalKey(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma) &&
+           event.nativeScanCode() == kKeypadDecimalKeyCode;
+}
+
 }  // namespace
 
 std::optional<unsigned> VirtualKeyOf(const QKeyEvent& event) {
+    if (IsKeypadDecimalKey(event)) {
+        return pagekit::VK_DECIMAL;
+    }
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     for (const KeyRow& row : kKeyTable) {
         if (row.key == event.key() && (keypad || !row.keypadOnly)) {

@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
 #include <QString>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "calc/basepage.h"
+#include "qtglue/accessibility.h"
 #include "qtglue/key_filter.h"
+#include "qtglue/locale_paste.h"
 #include "qtglue/page_controls.h"
 #include "qtglue/text.h"
 
@@ -26,6 +30,7 @@ constexpr int kMarginUnits = 4;
 
 MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
     : QWidget(parent), m_app(app), m_units(font()), m_tabs(new QTabWidget(this)) {
+    InstallAccessibility(*this);
     pagekit::Sheet& sheet = m_app.Sheet();
     setWindowTitle(ToQString(m_app.Sheet().Caption()));
 
@@ -140,8 +145,11 @@ void MainWindow::OnTabChanged(int index) {
 CSkelmarBasePropertyPage* MainWindow::QuantityPageHolding(const QWidget* focus) const {
     CSkelmarBasePropertyPage* page = m_app.ActiveCalculatorPage();
     const QWidget* area = PageArea(m_app.Sheet().GetActiveIndex());
+    // The tab bar passes the keypad's keys to the page it shows; the keys
+    // that move between tabs give no keypad command and stay with it.
+    const bool onTabBar = focus != nullptr && focus == m_tabs->tabBar();
     if (page == nullptr || area == nullptr || focus == nullptr ||
-        (focus != area && !area->isAncestorOf(focus))) {
+        (!onTabBar && focus != area && !area->isAncestorOf(focus))) {
         return nullptr;
     }
     return page;
@@ -181,7 +189,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (paste) {
-        page->PasteText(QGuiApplication::clipboard()->text().toStdString());
+        page->PasteText(
+            ClipboardNumber(QGuiApplication::clipboard()->text(), QLocale::system()).toStdString());
         return true;
     }
     return OfferKey(key,

@@ -41,7 +41,8 @@ class MainWindow : public QWidget {
   private:
     void BuildPage(int index);
     void OnTabChanged(int index);
-    // The quantity page shown, when `focus` is inside its area; else nullptr.
+    // The quantity page shown, when `focus` is inside its area or on the tab
+    // bar; else nullptr.
     CSkelmarBasePropertyPage* QuantityPageHolding(const QWidget* focus) const;
 
     CSkelmarApp& m_app;

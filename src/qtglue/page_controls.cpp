@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "qtglue/accessibility.h"
 #include "qtglue/list_box_model.h"
 #include "qtglue/text.h"
 #include "res/resource.h"
@@ -118,8 +119,10 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
             }
             case ControlKind::AutoRadioButton: {
                 auto* radio = new QRadioButton(ToQString(control.caption), &area);
-                // Exclusivity comes from the template's group, not from sharing a parent.
-                radio->setAutoExclusive(false);
+                // Exclusivity comes from the template's group (a button in a
+                // QButtonGroup follows the group, not its siblings); auto
+                // exclusivity stays on, as it makes Qt present the button as a
+                // radio button rather than a check box.
                 if (radioGroup == nullptr) {
                     radioGroup = new QButtonGroup(this);
                     radioGroup->setExclusive(true);
@@ -129,7 +132,15 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 radio->setChecked(page.IsChecked(control.id));
                 radio->setAccessibleName(AccessibleName(controls, control));
                 const int id = control.id;
-                connect(radio, &QRadioButton::clicked, this, [this, id] { OnClicked(id); });
+                // Checking by any means (the accessibility action toggles
+                // without a click) runs the command; a click that checks
+                // nothing, on the button already checked, runs it too.
+                connect(radio, &QRadioButton::toggled, this, [this, id](bool checked) {
+                    if (checked) {
+                        OnRadioChecked(id);
+                    }
+                });
+                connect(radio, &QRadioButton::clicked, this, [this, id] { OnRadioClicked(id); });
                 widget = radio;
                 break;
             }
@@ -165,6 +176,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
         }
         widget->setGeometry(geometry);
         widget->setObjectName(ToQString(control.name));
+        DescribeControl(*widget, page.Template(), control);
         widget->setEnabled(!control.disabled);
         if (control.kind == ControlKind::PushButton ||
             control.kind == ControlKind::AutoRadioButton || control.kind == ControlKind::ListBox) {
@@ -213,6 +225,26 @@ void PageControls::OnClicked(int id) {
             SetButtonChecked(*button, m_page.IsChecked(radioId));
         }
     }
+}
+
+void PageControls::OnRadioChecked(int id) {
+    if (m_following) {
+        return;
+    }
+    OnClicked(id);
+    // A click goes on to report itself once the button is checked; that
+    // report belongs to this same press. Any later click is a press of its own.
+    m_checkedByPress = id;
+    QMetaObject::invokeMethod(
+        this, [this] { m_checkedByPress = 0; }, Qt::QueuedConnection);
+}
+
+void PageControls::OnRadioClicked(int id) {
+    if (m_checkedByPress == id) {
+        m_checkedByPress = 0;
+        return;
+    }
+    OnClicked(id);
 }
 
 void PageControls::SetButtonChecked(QAbstractButton& button, bool checked) {

@@ -37,6 +37,8 @@ class PageControls : public QObject, public pagekit::CheckView {
 
   private:
     void OnClicked(int id);
+    void OnRadioChecked(int id);
+    void OnRadioClicked(int id);
     void SetButtonChecked(QAbstractButton& button, bool checked);
 
     pagekit::Page& m_page;
@@ -44,6 +46,7 @@ class PageControls : public QObject, public pagekit::CheckView {
     std::unordered_map<int, QButtonGroup*> m_radioGroups;  // by radio button id
     std::vector<QWidget*> m_tabOrder;
     bool m_following = false;  // set while the widgets are being brought in step
+    int m_checkedByPress = 0;  // the radio button whose checking ran its command just now
 };
 
 }  // namespace skelmar::qtglue

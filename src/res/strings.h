@@ -21,3 +21,17 @@ inline constexpr std::string_view kAboutLines[] = {
 };
 
 }  // namespace skelmar
+
+namespace skelmar {
+
+// The name a screen reader speaks for a keypad button whose caption is a
+// symbol ("<-" is "Backspace"); empty for every other control, whose caption
+// says it.
+std::string_view SpokenName(int controlId);
+
+// The tooltip of control `controlId` on the page with template `pageId`: what
+// the button does and which kept quantities it needs. Empty for a control
+// without one.
+std::string_view ControlHelp(int pageId, int controlId);
+
+}  // namespace skelmar

@@ -235,7 +235,7 @@ void WindowTest::accessibleNames_data() {
         << 0 << skelmar::IDC_CALC_DEW_POINT << "Calculate Dew Point";
     QTest::newRow("unique caption") << 0 << skelmar::IDC_CALC_HEAT_INDEX << "Heat Index";
     QTest::newRow("radio") << 0 << skelmar::IDC_KELVIN << "Kelvin";
-    QTest::newRow("keypad") << 0 << skelmar::IDC_SIGN << "+/-";
+    QTest::newRow("keypad") << 0 << skelmar::IDC_SIGN << "Change sign";
     QTest::newRow("display") << 0 << skelmar::IDC_DISPLAY << "Display";
     QTest::newRow("tape") << 0 << skelmar::IDC_TAPE << "Tape";
     QTest::newRow("wind store") << 1 << skelmar::IDC_STORE_WIND_SPEED << "Store Wind Speed";

@@ -1,0 +1,27 @@
+// What a screen reader learns of the window: the window itself as the
+// application's frame, spoken names and tooltips of the page controls, and a
+// display that tells of every new text it shows.
+#pragma once
+
+#include <QString>
+
+#include "res/templates.h"
+
+class QWidget;
+
+namespace skelmar::qtglue {
+
+// Puts in place the accessible interfaces of the program's window (`window`,
+// a frame named by its caption) and of the displays (a read-only text whose
+// changes are sent as text events). Called as the window is made.
+void InstallAccessibility(QWidget& window);
+
+// Gives the widget made for `control` of `page` its spoken name where the
+// caption is a symbol, its tooltip (which is also its accessible
+// description), and, for the display, the announcements of its changes.
+void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTemplate& control);
+
+// The text a display widget shows: its one line, or empty.
+QString DisplayText(const QWidget& display);
+
+}  // namespace skelmar::qtglue

@@ -1,0 +1,151 @@
+"""Reads the real window through AT-SPI, as a screen reader does: roles,
+names, descriptions and states, the actions a screen reader performs, and
+the text events the display sends. Run inside a D-Bus session with the
+accessibility bus. Usage: access_atspi.py SKELMAR-BINARY"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok: " if ok else "FAIL: ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child:
+            yield from walk(child)
+
+
+def find(root, name, role):
+    return next((n for n in walk(root) if n.name == name and n.getRoleName() == role), None)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def act(node, action):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if action not in names:
+        check(False, "%s offers the action %s (it has %s)" % (node.name, action, names))
+        return
+    actions.doAction(names.index(action))
+
+
+program = subprocess.Popen([sys.argv[1]])
+frame = None
+for _ in range(100):
+    time.sleep(0.1)
+    app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "skelmar"), None)
+    if app is not None and app.childCount > 0:
+        frame = app[0]
+        break
+if frame is None:
+    program.terminate()
+    print("FAIL: the program did not appear on the accessibility bus within 10 s")
+    sys.exit(1)
+
+check(frame.getRoleName() == "frame" and frame.name == "Skelmar",
+      "the window is the frame 'Skelmar' (%s %r)" % (frame.getRoleName(), frame.name))
+
+roles = {}
+for node in walk(frame):
+    if showing(node):
+        roles.setdefault(node.getRoleName(), []).append(node.name)
+check(roles.get("radio button") == ["Fahrenheit", "Celsius", "Kelvin"],
+      "the unit buttons are radio buttons: %s" % roles.get("radio button"))
+check("check box" not in roles, "no check boxes: %s" % roles.get("check box"))
+spoken = ["Clear", "Clear entry", "Backspace", "Memory clear", "Memory recall", "Memory store",
+          "7", "8", "9", "Multiply", "4", "5", "6", "Subtract", "1", "2", "3", "Add", "0",
+          "Change sign", "Decimal point", "Divide", "Equals"]
+buttons = roles.get("push button", [])
+check(buttons[-len(spoken):] == spoken, "keypad names in words: %s" % buttons[-len(spoken):])
+
+for name, description in [
+        ("Heat Index", "Heat index from the kept temperature and humidity (NWS procedure)"),
+        ("Store Dew Point", "Keep the shown number as the dew point"),
+        ("Recall Temperature", "Show the kept temperature in the selected unit"),
+        ("Memory store", "Keep the shown number in the memory")]:
+    node = find(frame, name, "push button")
+    check(node is not None and node.description == description,
+          "%s is described: %r" % (name, node.description if node else None))
+
+display = find(frame, "Display", "text")
+check(display is not None and showing(display), "the display is a text, showing")
+fahrenheit = find(frame, "Fahrenheit", "radio button")
+celsius = find(frame, "Celsius", "radio button")
+check(checked(fahrenheit) and not checked(celsius), "Fahrenheit is checked at start")
+
+events = []
+
+
+def record(event):
+    if event.source is not None and event.source.name == "Display":
+        events.append("%s %s" % (event.type.split(":")[-1], event.any_data))
+
+
+pyatspi.Registry.registerEventListener(record, "object:text-changed")
+steps = [
+    lambda: act(find(frame, "2", "push button"), "Press"),
+    lambda: act(find(frame, "1", "push button"), "Press"),
+    lambda: act(find(frame, "2", "push button"), "Press"),
+    # A screen reader's action on a radio button toggles it, with no click.
+    lambda: act(celsius, "Toggle"),
+    lambda: act(find(frame, "Add", "push button"), "Press"),
+    lambda: act(find(frame, "Equals", "push button"), "Press"),
+]
+
+
+EXPECTED_EVENTS = 9
+deadline = []
+
+
+def next_step():
+    if steps:
+        steps.pop(0)()
+        return True
+    # Then wait for the last events, for at most 5 s on a busy machine.
+    if not deadline:
+        deadline.append(time.monotonic() + 5)
+    if len(events) < EXPECTED_EVENTS and time.monotonic() < deadline[0]:
+        return True
+    pyatspi.Registry.stop()
+    return False
+
+
+GLib.timeout_add(300, next_step)
+pyatspi.Registry.start()
+
+# "+" leaves the display as it is; "=" shows the sum.
+check(events == ["insert 2", "delete 2", "insert 21", "delete 21", "insert 212",
+                 "delete 212", "insert 100", "delete 100", "insert 200"],
+      "the display tells every new text: %s" % events)
+check(display.queryText().getText(0, -1) == "200", "the display's text reads 200")
+check(checked(celsius) and not checked(fahrenheit), "the toggled Celsius is the one checked")
+
+# Another tab: the Temperature page's display is no longer showing.
+act(find(frame, "Wind", "page tab"), "Press")
+time.sleep(0.5)
+wind_display = next((n for n in walk(frame)
+                     if n.name == "Display" and n.getRoleName() == "text" and showing(n)), None)
+check(not showing(display), "the hidden page's display is not showing")
+check(wind_display is not None and wind_display.queryText().getText(0, -1) == "200",
+      "the Wind page's display shows 200")
+
+program.terminate()
+program.wait()
+sys.exit(1 if failures else 0)

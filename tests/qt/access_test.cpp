@@ -1,0 +1,801 @@
+// The window as a screen reader and a keyboard-only user meet it: roles,
+// names and descriptions through Qt's accessibility interfaces, the
+// accessibility actions, the display's text events, the keypad's decimal key
+// on layouts that put a comma on it, keys typed while the tab bar has the
+// focus, and pasting numbers written in the user's locale.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QListView>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <bit>
+#include <clocale>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/skelmar_app.h"
+#include "calc/calcstate.h"
+#include "qtglue/locale_paste.h"
+#include "qtglue/main_window.h"
+#include "qtglue/page_controls.h"
+#include "res/resource.h"
+
+using skelmar::CSkelmarApp;
+using skelmar::qtglue::MainWindow;
+
+namespace {
+
+struct Session {
+    Session() : window(app) {
+        window.show();
+        window.activateWindow();
+    }
+    CSkelmarApp app;
+    MainWindow window;
+};
+
+// The text events the window sends, as "insert 12" / "remove 1", with the
+// name of the object that sent them.
+struct TextEvent {
+    QString object;
+    QString change;
+};
+std::vector<TextEvent>* g_textEvents = nullptr;
+// The names of the interfaces the focus events name.
+QStringList* g_focusEvents = nullptr;
+
+void RecordEvent(QAccessibleEvent* event) {
+    if (g_textEvents == nullptr) {
+        return;
+    }
+    if (event->type() == QAccessible::Focus && g_focusEvents != nullptr) {
+        QAccessibleInterface* focused = event->accessibleInterface();
+        *g_focusEvents << (focused != nullptr ? focused->text(QAccessible::Name) : QString());
+    }
+    const QString object = event->object() != nullptr ? event->object()->objectName() : QString();
+    if (event->type() == QAccessible::TextInserted) {
+        g_textEvents->push_back(
+            {object, "insert " + static_cast<QAccessibleTextInsertEvent*>(event)->textInserted()});
+    } else if (event->type() == QAccessible::TextRemoved) {
+        g_textEvents->push_back(
+            {object, "remove " + static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved()});
+    } else if (event->type() == QAccessible::TextUpdated) {
+        g_textEvents->push_back({object, "update"});
+    }
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class AccessTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowIsTheApplicationsFrame();
+    void roles_data();
+    void roles();
+    void radioGroupsFollowTheTemplates();
+    void keypadNamesInWords_data();
+    void keypadNamesInWords();
+    void tooltipsOnQuantityButtons_data();
+    void tooltipsOnQuantityButtons();
+    void everyQuantityButtonHasATooltip();
+    void everyWayOfPressingARadio_data();
+    void everyWayOfPressingARadio();
+    void everyWayOfPressingAButton_data();
+    void everyWayOfPressingAButton();
+    void displayAnnouncesEveryText_data();
+    void displayAnnouncesEveryText();
+    void hiddenDisplayIsNotShowing();
+    void focusOnTheDisplay();
+    void keypadDecimalKeyByItsKey_data();
+    void keypadDecimalKeyByItsKey();
+    void keysOnTheTabBar_data();
+    void keysOnTheTabBar();
+    void keysOnTheAboutTabChangeNothing();
+    void localeNumbers_data();
+    void localeNumbers();
+    void pasteInTheSystemLocale();
+
+  private:
+    QWidget* Control(int id) const;
+    QAccessibleInterface* Accessible(int id) const;
+    QString DisplayText() const;
+    QStringList TapeLines() const;
+    void Click(int id);
+    void ClickTab(int index);
+    void ClicksOn(const QList<int>& ids);
+    void SendKey(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode,
+                 quint32 keysym, const QString& text);
+
+    std::unique_ptr<Session> m_session;
+    std::vector<TextEvent> m_events;
+    QStringList m_focusEvents;
+    QAccessible::UpdateHandler m_previousHandler = nullptr;
+};
+
+void AccessTest::initTestCase() {
+    // As when a screen reader runs: Qt then sends its accessibility events
+    // (here to the test's handler).
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform != nullptr);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void AccessTest::init() {
+    m_session = std::make_unique<Session>();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_session->window));
+    QVERIFY(QTest::qWaitForWindowActive(&m_session->window));
+    m_events.clear();
+    m_focusEvents.clear();
+    g_textEvents = &m_events;
+    g_focusEvents = &m_focusEvents;
+    m_previousHandler = QAccessible::installUpdateHandler(&RecordEvent);
+}
+
+void AccessTest::cleanup() {
+    QAccessible::installUpdateHandler(m_previousHandler);
+    g_textEvents = nullptr;
+    g_focusEvents = nullptr;
+    m_session.reset();
+}
+
+QWidget* AccessTest::Control(int id) const {
+    const int shown = m_session->window.Tabs()->currentIndex();
+    skelmar::qtglue::PageControls* controls = m_session->window.Controls(shown);
+    return controls != nullptr ? controls->Control(id) : nullptr;
+}
+
+QAccessibleInterface* AccessTest::Accessible(int id) const {
+    return QAccessible::queryAccessibleInterface(Control(id));
+}
+
+QString AccessTest::DisplayText() const {
+    const QAbstractItemModel* model =
+        qobject_cast<QListView*>(Control(skelmar::IDC_DISPLAY))->model();
+    return model->rowCount() == 0 ? QString() : model->index(0, 0).data().toString();
+}
+
+QStringList AccessTest::TapeLines() const {
+    const QAbstractItemModel* model = qobject_cast<QListView*>(Control(skelmar::IDC_TAPE))->model();
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        lines << model->index(row, 0).data().toString();
+    }
+    return lines;
+}
+
+void AccessTest::Click(int id) {
+    auto* button = qobject_cast<QAbstractButton*>(Control(id));
+    QVERIFY2(button != nullptr, qPrintable(QStringLiteral("no button %1").arg(id)));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void AccessTest::ClickTab(int index) {
+    QTabBar* bar = m_session->window.Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void AccessTest::ClicksOn(const QList<int>& ids) {
+    for (const int id : ids) {
+        Click(id);
+    }
+}
+
+void AccessTest::SendKey(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                         quint32 scanCode, quint32 keysym, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, keysym, 0, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, keysym, 0, text);
+    QApplication::sendEvent(to, &release);
+}
+
+void AccessTest::windowIsTheApplicationsFrame() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&m_session->window);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Skelmar"));
+    QVERIFY(window->state().active);
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(application != nullptr);
+    QVERIFY(application->indexOfChild(window) >= 0);
+}
+
+void AccessTest::roles_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("role");
+    using skelmar::kPrecipitationTab, skelmar::kPressureTab, skelmar::kTemperatureTab,
+        skelmar::kWindTab;
+    const int radio = QAccessible::RadioButton;
+    const int button = QAccessible::Button;
+    QTest::newRow("Fahrenheit") << kTemperatureTab << skelmar::IDC_FAHRENHEIT << radio;
+    QTest::newRow("Kelvin") << kTemperatureTab << skelmar::IDC_KELVIN << radio;
+    QTest::newRow("mph") << kWindTab << skelmar::IDC_MPH << radio;
+    QTest::newRow("wind Celsius") << kWindTab << skelmar::IDC_CELSIUS << radio;
+    QTest::newRow("millibar") << kPressureTab << skelmar::IDC_MILLIBAR << radio;
+    QTest::newRow("Meters") << kPressureTab << skelmar::IDC_METERS << radio;
+    QTest::newRow("mm") << kPrecipitationTab << skelmar::IDC_MM << radio;
+    QTest::newRow("Recall Humidity") << kTemperatureTab << skelmar::IDC_RECALL_HUMIDITY << button;
+    QTest::newRow("digit") << kTemperatureTab << skelmar::IDC_DIGIT7 << button;
+    QTest::newRow("display") << kTemperatureTab << skelmar::IDC_DISPLAY
+                             << int(QAccessible::EditableText);
+    QTest::newRow("tape") << kTemperatureTab << skelmar::IDC_TAPE << int(QAccessible::List);
+}
+
+void AccessTest::roles() {
+    QFETCH(int, tab);
+    QFETCH(int, id);
+    QFETCH(int, role);
+    ClickTab(tab);
+    QAccessibleInterface* iface = Accessible(id);
+    QVERIFY(iface != nullptr);
+    QCOMPARE(int(iface->role()), role);
+    if (role == QAccessible::RadioButton) {
+        QVERIFY(iface->state().checkable);
+        QCOMPARE(bool(iface->state().checked),
+                 qobject_cast<QAbstractButton*>(Control(id))->isChecked());
+    }
+}
+
+void AccessTest::radioGroupsFollowTheTemplates() {
+    using namespace skelmar;
+    const auto group = [this](int id) {
+        return qobject_cast<QAbstractButton*>(Control(id))->group();
+    };
+    ClickTab(kWindTab);
+    QVERIFY(group(IDC_MPH) != nullptr);
+    QCOMPARE(group(IDC_MPS), group(IDC_MPH));
+    QCOMPARE(group(IDC_KELVIN), group(IDC_FAHRENHEIT));
+    QVERIFY(group(IDC_FAHRENHEIT) != group(IDC_MPH));
+    // Checking a temperature unit leaves the speed unit checked.
+    Click(IDC_KELVIN);
+    QVERIFY(qobject_cast<QAbstractButton*>(Control(IDC_MPH))->isChecked());
+    QVERIFY(qobject_cast<QAbstractButton*>(Control(IDC_KELVIN))->isChecked());
+    ClickTab(kPressureTab);
+    QCOMPARE(group(IDC_MILLIBAR), group(IDC_INHG));
+    QVERIFY(group(IDC_FEET) != group(IDC_INHG));
+}
+
+void AccessTest::keypadNamesInWords_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    using namespace skelmar;
+    QTest::newRow("C") << IDC_CLEAR << "C"
+                       << "Clear";
+    QTest::newRow("CE") << IDC_CLEAR_ENTRY << "CE"
+                        << "Clear entry";
+    QTest::newRow("<-") << IDC_BACKSPACE << "<-"
+                        << "Backspace";
+    QTest::newRow("MC") << IDC_MEMORY_CLEAR << "MC"
+                        << "Memory clear";
+    QTest::newRow("MR") << IDC_MEMORY_RECALL << "MR"
+                        << "Memory recall";
+    QTest::newRow("MS") << IDC_MEMORY_STORE << "MS"
+                        << "Memory store";
+    QTest::newRow("*") << IDC_MULTIPLY << "*"
+                       << "Multiply";
+    QTest::newRow("-") << IDC_SUBTRACT << "-"
+                       << "Subtract";
+    QTest::newRow("+") << IDC_ADD << "+"
+                       << "Add";
+    QTest::newRow("/") << IDC_DIVIDE << "/"
+                       << "Divide";
+    QTest::newRow("+/-") << IDC_SIGN << "+/-"
+                         << "Change sign";
+    QTest::newRow(".") << IDC_POINT << "."
+                       << "Decimal point";
+    QTest::newRow("=") << IDC_EQUALS << "="
+                       << "Equals";
+    QTest::newRow("0") << IDC_DIGIT0 << "0"
+                       << "0";
+    QTest::newRow("9") << IDC_DIGIT9 << "9"
+                       << "9";
+}
+
+void AccessTest::keypadNamesInWords() {
+    QFETCH(int, id);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    // The same on every quantity page.
+    for (const int tab : {skelmar::kTemperatureTab, skelmar::kPrecipitationTab}) {
+        ClickTab(tab);
+        QCOMPARE(qobject_cast<QAbstractButton*>(Control(id))->text(), caption);
+        QCOMPARE(Accessible(id)->text(QAccessible::Name), name);
+    }
+}
+
+void AccessTest::tooltipsOnQuantityButtons_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("tip");
+    using namespace skelmar;
+    QTest::newRow("heat index") << kTemperatureTab << IDC_CALC_HEAT_INDEX
+                                << "Heat index from the kept temperature and humidity (NWS "
+                                   "procedure)";
+    QTest::newRow("store dew point")
+        << kTemperatureTab << IDC_STORE_DEW_POINT << "Keep the shown number as the dew point";
+    // 1054 and 1055 are Humidity buttons here and altitude units on Pressure.
+    QTest::newRow("recall humidity")
+        << kTemperatureTab << IDC_RECALL_HUMIDITY << "Show the kept relative humidity, in percent";
+    QTest::newRow("calculate humidity")
+        << kTemperatureTab << IDC_CALC_HUMIDITY
+        << "Relative humidity from the kept temperature and dew point";
+    QTest::newRow("feet") << kPressureTab << IDC_FEET
+                          << "Show altitudes in feet, converting the shown number";
+    QTest::newRow("meters") << kPressureTab << IDC_METERS
+                            << "Show altitudes in metres, converting the shown number";
+    QTest::newRow("recall observed") << kPressureTab << IDC_RECALL_OBSERVED
+                                     << "Show the kept observed pressure in the selected unit";
+    QTest::newRow("calculate sea level")
+        << kPressureTab << IDC_CALC_SEA_LEVEL
+        << "Sea-level pressure from the kept observed pressure and altitude";
+    QTest::newRow("calculate observed")
+        << kPressureTab << IDC_CALC_OBSERVED
+        << "Observed (station) pressure from the kept sea-level pressure and altitude";
+    QTest::newRow("calculate altitude")
+        << kPressureTab << IDC_CALC_ALTITUDE
+        << "Pressure altitude from the kept observed and sea-level pressures";
+    QTest::newRow("wind chill") << kWindTab << IDC_CALC_WIND_CHILL
+                                << "Wind chill from the kept wind speed and temperature (2001 "
+                                   "index)";
+    QTest::newRow("knots") << kWindTab << IDC_KNOTS
+                           << "Show wind speeds in knots, converting the shown number";
+    QTest::newRow("MS") << kPrecipitationTab << IDC_MEMORY_STORE
+                        << "Keep the shown number in the memory";
+    QTest::newRow("MR") << kWindTab << IDC_MEMORY_RECALL << "Show the number kept in the memory";
+    QTest::newRow("MC") << kPressureTab << IDC_MEMORY_CLEAR << "Set the memory to 0";
+}
+
+void AccessTest::tooltipsOnQuantityButtons() {
+    QFETCH(int, tab);
+    QFETCH(int, id);
+    QFETCH(QString, tip);
+    ClickTab(tab);
+    QCOMPARE(Control(id)->toolTip(), tip);
+    QCOMPARE(Accessible(id)->text(QAccessible::Description), tip);
+}
+
+void AccessTest::everyQuantityButtonHasATooltip() {
+    // Every unit, Store, Recall and Calculate button and MC, MR, MS on every
+    // quantity page says what it does; no tip is shared by two buttons of a
+    // page, and digits and operators, which say it by their names, have none.
+    using namespace skelmar;
+    for (const int tab : {kTemperatureTab, kWindTab, kPressureTab, kPrecipitationTab}) {
+        ClickTab(tab);
+        const pagekit::Page& page = *m_session->app.Sheet().GetPage(tab);
+        QStringList tips;
+        for (const ControlTemplate& c : page.Template().controls) {
+            const bool memory =
+                c.id == IDC_MEMORY_CLEAR || c.id == IDC_MEMORY_RECALL || c.id == IDC_MEMORY_STORE;
+            const bool keypad = (c.id >= IDC_DIGIT0 && c.id <= IDC_DIGIT9) ||
+                                (c.id >= IDC_POINT && c.id <= IDC_EQUALS);
+            const QString what = FromView(page.Caption()) + " " + FromView(c.name);
+            if (c.kind == ControlKind::AutoRadioButton ||
+                (c.kind == ControlKind::PushButton && (memory || !keypad))) {
+                const QString tip = Control(c.id)->toolTip();
+                QVERIFY2(!tip.isEmpty(), qPrintable(what));
+                QVERIFY2(!tips.contains(tip), qPrintable(what));
+                tips << tip;
+            } else if (c.kind == ControlKind::PushButton) {
+                QVERIFY2(Control(c.id)->toolTip().isEmpty(), qPrintable(what));
+            }
+        }
+    }
+}
+
+void AccessTest::everyWayOfPressingARadio_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QString>("display");
+    using namespace skelmar;
+    QTest::newRow("mouse") << "mouse" << IDC_CELSIUS << "100";
+    QTest::newRow("space") << "space" << IDC_CELSIUS << "100";
+    QTest::newRow("arrow right") << "right" << IDC_CELSIUS << "100";
+    QTest::newRow("accessibility toggle") << "toggle" << IDC_KELVIN << "373.15";
+    QTest::newRow("accessibility press") << "press" << IDC_CELSIUS << "100";
+    // The checked button pressed again: its command runs and changes nothing.
+    QTest::newRow("mouse on checked") << "mouse" << IDC_FAHRENHEIT << "212";
+    QTest::newRow("toggle on checked") << "toggle" << IDC_FAHRENHEIT << "212";
+}
+
+void AccessTest::everyWayOfPressingARadio() {
+    QFETCH(QString, way);
+    QFETCH(int, radio);
+    QFETCH(QString, display);
+    using namespace skelmar;
+    ClicksOn({IDC_DIGIT2, IDC_DIGIT1, IDC_DIGIT2});
+    auto* target = qobject_cast<QAbstractButton*>(Control(radio));
+    auto* fahrenheit = qobject_cast<QAbstractButton*>(Control(IDC_FAHRENHEIT));
+    if (way == "mouse") {
+        QTest::mouseClick(target, Qt::LeftButton);
+    } else if (way == "space") {
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, Qt::Key_Space);
+    } else if (way == "right") {
+        fahrenheit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(fahrenheit, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), target);
+    } else {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        QVERIFY(actions != nullptr);
+        const QString action = way == "toggle" ? QAccessibleActionInterface::toggleAction()
+                                               : QAccessibleActionInterface::pressAction();
+        if (way == "toggle") {
+            QVERIFY(actions->actionNames().contains(action));
+        }
+        actions->doAction(action);
+        // A press is an animated click, which completes after a short while.
+        QTest::qWait(300);
+    }
+    QCOMPARE(DisplayText(), display);
+    const CSkelmarTemperaturePage& page = m_session->app.Temperature();
+    for (const int id : {IDC_FAHRENHEIT, IDC_CELSIUS, IDC_KELVIN}) {
+        const bool checked = id == radio;
+        QCOMPARE(qobject_cast<QAbstractButton*>(Control(id))->isChecked(), checked);
+        QCOMPARE(page.IsChecked(id), checked);
+        QCOMPARE(bool(Accessible(id)->state().checked), checked);
+    }
+    // The unit changed once: the number now shown converts back exactly
+    // (a second conversion would have gone from the new unit again).
+    QCOMPARE(page.GetCheckedRadioButton(IDC_FAHRENHEIT, IDC_KELVIN), radio);
+    Click(IDC_FAHRENHEIT);
+    QCOMPARE(DisplayText(), QStringLiteral("212"));
+}
+
+void AccessTest::everyWayOfPressingAButton_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("space") << "space";
+    QTest::newRow("accessibility press") << "press";
+}
+
+void AccessTest::everyWayOfPressingAButton() {
+    QFETCH(QString, way);
+    using namespace skelmar;
+    for (const int id : {IDC_DIGIT7, IDC_ADD, IDC_DIGIT2, IDC_EQUALS}) {
+        auto* button = qobject_cast<QAbstractButton*>(Control(id));
+        if (way == "mouse") {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (way == "space") {
+            button->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            QAccessibleActionInterface* actions = Accessible(id)->actionInterface();
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(250);
+        }
+    }
+    QCOMPARE(DisplayText(), QStringLiteral("9"));
+    QCOMPARE(TapeLines(), (QStringList{"2", "7"}));
+}
+
+void AccessTest::displayAnnouncesEveryText_data() {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("text");
+    using namespace skelmar;
+    QTest::newRow("first digit") << QList<int>{IDC_DIGIT1} << QStringList{"insert 1"} << "1";
+    QTest::newRow("typing") << QList<int>{IDC_DIGIT1, IDC_DIGIT2}
+                            << QStringList{"insert 1", "remove 1", "insert 12"} << "12";
+    QTest::newRow("sum") << QList<int>{IDC_DIGIT4, IDC_ADD, IDC_DIGIT5, IDC_EQUALS}
+                         << QStringList{"insert 4", "remove 4", "insert 5", "remove 5", "insert 9"}
+                         << "9";
+    // An operator shows the same text again; it is told again.
+    QTest::newRow("operator") << QList<int>{IDC_DIGIT4, IDC_ADD} << QStringList{"insert 4"} << "4";
+    QTest::newRow("same result again")
+        << QList<int>{IDC_DIGIT5, IDC_EQUALS, IDC_EQUALS}
+        << QStringList{"insert 5", "remove 5", "insert 5", "remove 5", "insert 5"} << "5";
+    QTest::newRow("clear") << QList<int>{IDC_DIGIT3, IDC_CLEAR}
+                           << QStringList{"insert 3", "remove 3"} << "";
+    QTest::newRow("unit change") << QList<int>{IDC_DIGIT0, IDC_CELSIUS}
+                                 << QStringList{"insert 0", "remove 0", "insert -17.7778"}
+                                 << "-17.7778";
+    // The kept 0 °C, shown in Fahrenheit.
+    QTest::newRow("recall") << QList<int>{IDC_RECALL_TEMPERATURE} << QStringList{"insert 32"}
+                            << "32";
+}
+
+void AccessTest::displayAnnouncesEveryText() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QStringList, events);
+    QFETCH(QString, text);
+    QStringList seen;
+    for (const int id : clicks) {
+        Click(id);
+        // Each command's text is told before the next input is handled.
+        QCoreApplication::processEvents();
+    }
+    for (const TextEvent& e : m_events) {
+        QCOMPARE(e.object, QStringLiteral("IDC_DISPLAY"));
+        seen << e.change;
+    }
+    QCOMPARE(seen, events);
+    QAccessibleInterface* display = Accessible(skelmar::IDC_DISPLAY);
+    QAccessibleTextInterface* content = display->textInterface();
+    QVERIFY(content != nullptr);
+    QCOMPARE(content->text(0, content->characterCount()), text);
+    QCOMPARE(display->text(QAccessible::Name), QStringLiteral("Display"));
+    QVERIFY(display->state().readOnly);
+    QCOMPARE(display->childCount(), 0);
+}
+
+void AccessTest::hiddenDisplayIsNotShowing() {
+    using namespace skelmar;
+    QWidget* temperatureDisplay = Control(IDC_DISPLAY);
+    QVERIFY(!QAccessible::queryAccessibleInterface(temperatureDisplay)->state().invisible);
+    ClickTab(kWindTab);
+    QVERIFY(QAccessible::queryAccessibleInterface(temperatureDisplay)->state().invisible);
+    QVERIFY(!Accessible(IDC_DISPLAY)->state().invisible);
+    ClickTab(kAboutTab);
+    ClickTab(kTemperatureTab);
+    QVERIFY(!QAccessible::queryAccessibleInterface(temperatureDisplay)->state().invisible);
+    QVERIFY(QAccessible::queryAccessibleInterface(
+                m_session->window.Controls(kWindTab)->Control(IDC_DISPLAY))
+                ->state()
+                .invisible);
+}
+
+void AccessTest::focusOnTheDisplay() {
+    // The list view tells of the focus on its current line; a screen reader
+    // hears of the display, and Qt finds nothing amiss.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    Click(skelmar::IDC_DIGIT4);
+    QWidget* display = Control(skelmar::IDC_DISPLAY);
+    display->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), display);
+    QVERIFY(!m_focusEvents.isEmpty());
+    QCOMPARE(m_focusEvents.back(), QStringLiteral("Display"));
+    QVERIFY(Accessible(skelmar::IDC_DISPLAY)->state().focused);
+}
+
+void AccessTest::keypadDecimalKeyByItsKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<uint>("scanCode");
+    QTest::addColumn<uint>("keysym");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("display");  // after 1, the key, 5
+    const int kp = Qt::KeypadModifier;
+    // X key codes: 91 is the keypad's decimal key, 129 a separate keypad comma
+    // key, 59 the main keyboard's comma, 60 its point.
+    QTest::newRow("point layout (KP_Decimal)") << int(Qt::Key_Period) << kp << 91u << 0xffaeu << "."
+                                               << "1.5";
+    QTest::newRow("German layout (KP_Separator)")
+        << int(Qt::Key_Comma) << kp << 91u << 0xffacu << ","
+        << "1.5";
+    QTest::newRow("comma without keypad flag") << int(Qt::Key_Comma) << 0 << 91u << 0x2cu << ","
+                                               << "1.5";
+    QTest::newRow("separate keypad comma key") << int(Qt::Key_Comma) << kp << 129u << 0xffacu << ","
+                                               << "15";
+    QTest::newRow("main keyboard comma") << int(Qt::Key_Comma) << 0 << 59u << 0x2cu << ","
+                                         << "15";
+    QTest::newRow("main keyboard point") << int(Qt::Key_Period) << 0 << 60u << 0x2eu << "."
+                                         << "1.5";
+    // With Num Lock off the same key is Delete, "CE".
+    QTest::newRow("Num Lock off") << int(Qt::Key_Delete) << kp << 91u << 0xff9fu << ""
+                                  << "5";
+}
+
+void AccessTest::keypadDecimalKeyByItsKey() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(uint, scanCode);
+    QFETCH(uint, keysym);
+    QFETCH(QString, text);
+    QFETCH(QString, display);
+    QWidget* focus = Control(skelmar::IDC_DIGIT7);
+    focus->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(focus, Qt::Key_1);
+    SendKey(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers), scanCode, keysym, text);
+    QTest::keyClick(focus, Qt::Key_5);
+    QCOMPARE(DisplayText(), display);
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+void AccessTest::keysOnTheTabBar_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("keys");  // typed characters, then named keys
+    QTest::addColumn<QList<int>>("named");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QStringList>("tape");
+    QTest::addColumn<int>("shownTab");
+    using namespace skelmar;
+    const QList<int> none;
+    QTest::newRow("sum typed") << kTemperatureTab << "12+3=" << none << "15"
+                               << QStringList{"3", "12"} << kTemperatureTab;
+    QTest::newRow("operators and point") << kWindTab << "2.5*4-1/2=" << none << "4.5"
+                                         << QStringList{"2", "1", "4", "2.5"} << kWindTab;
+    QTest::newRow("Enter is =") << kPressureTab << "6+1" << QList<int>{Qt::Key_Return} << "7"
+                                << QStringList{"1", "6"} << kPressureTab;
+    QTest::newRow("Escape clears") << kTemperatureTab << "6+1" << QList<int>{Qt::Key_Escape} << ""
+                                   << QStringList{} << kTemperatureTab;
+    QTest::newRow("Delete is CE") << kTemperatureTab << "64" << QList<int>{Qt::Key_Delete} << ""
+                                  << QStringList{} << kTemperatureTab;
+    QTest::newRow("Backspace") << kPrecipitationTab << "64" << QList<int>{Qt::Key_Backspace} << "6"
+                               << QStringList{} << kPrecipitationTab;
+    // The tab bar keeps its own keys: arrows change the tab; Home and End
+    // give no keypad command and are left to it.
+    QTest::newRow("arrow right") << kTemperatureTab << "4" << QList<int>{Qt::Key_Right} << "4"
+                                 << QStringList{} << kWindTab;
+    QTest::newRow("Home, End") << kWindTab << "4" << QList<int>{Qt::Key_Home, Qt::Key_End} << "4"
+                               << QStringList{} << kWindTab;
+    QTest::newRow("arrow left") << kWindTab << "" << QList<int>{Qt::Key_Left} << "" << QStringList{}
+                                << kTemperatureTab;
+}
+
+void AccessTest::keysOnTheTabBar() {
+    QFETCH(int, tab);
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, named);
+    QFETCH(QString, display);
+    QFETCH(QStringList, tape);
+    QFETCH(int, shownTab);
+    ClickTab(tab);
+    QTabBar* bar = m_session->window.Tabs()->tabBar();
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(bar, keys);
+    for (const int key : named) {
+        QTest::keyClick(bar, Qt::Key(key));
+    }
+    QCOMPARE(m_session->window.Tabs()->currentIndex(), shownTab);
+    QCOMPARE(DisplayText(), display);
+    QCOMPARE(TapeLines(), tape);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    // Tab leaves the tab bar for the page.
+    QTest::keyClick(bar, Qt::Key_Tab);
+    QVERIFY(m_session->window.PageArea(shownTab)->isAncestorOf(QApplication::focusWidget()));
+}
+
+void AccessTest::keysOnTheAboutTabChangeNothing() {
+    using namespace skelmar;
+    ClicksOn({IDC_DIGIT6, IDC_ADD, IDC_DIGIT7});
+    ClickTab(kAboutTab);
+    QTabBar* bar = m_session->window.Tabs()->tabBar();
+    bar->setFocus(Qt::TabFocusReason);
+    const double value = g_value;
+    QTest::keyClicks(bar, "12+3=.*");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace}) {
+        QTest::keyClick(bar, key);
+    }
+    // Bit for bit: nothing wrote the current value.
+    QCOMPARE(std::bit_cast<quint64>(g_value), std::bit_cast<quint64>(value));
+    QVERIFY(m_session->window.isVisible());
+    QCOMPARE(m_session->window.Tabs()->currentIndex(), kAboutTab);
+    ClickTab(kTemperatureTab);
+    QCOMPARE(DisplayText(), QStringLiteral("7"));
+    QCOMPARE(TapeLines(), QStringList{"6"});
+    // The pending sum is still there.
+    Click(IDC_EQUALS);
+    QCOMPARE(DisplayText(), QStringLiteral("13"));
+}
+
+void AccessTest::localeNumbers_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("pasted");  // what the page's paste is given
+    QTest::newRow("de comma") << "de_DE"
+                              << "1,5"
+                              << "1.5";
+    QTest::newRow("de grouped") << "de_DE"
+                                << "1.234,5"
+                                << "1234.5";
+    QTest::newRow("de grouped, blanks") << "de_DE"
+                                        << " -1.234.567,25\n"
+                                        << "-1234567.25";
+    QTest::newRow("de exponent") << "de_DE"
+                                 << "2,5E3"
+                                 << "2.5e3";
+    // The calculator's own form comes first, whatever the locale.
+    QTest::newRow("de point") << "de_DE"
+                              << "1.5"
+                              << "1.5";
+    QTest::newRow("de point, three digits") << "de_DE"
+                                            << "1.234"
+                                            << "1.234";
+    QTest::newRow("de own form") << "de_DE"
+                                 << " 12.5e-3 "
+                                 << " 12.5e-3 ";
+    // Not one number in the locale: handed on as it is, for the page to refuse.
+    QTest::newRow("de bad grouping") << "de_DE"
+                                     << "1.23,5"
+                                     << "1.23,5";
+    QTest::newRow("de two numbers") << "de_DE"
+                                    << "1,5 2,5"
+                                    << "1,5 2,5";
+    QTest::newRow("de words") << "de_DE"
+                              << "1,5 kg"
+                              << "1,5 kg";
+    QTest::newRow("de mixed") << "de_DE"
+                              << "1,234.5"
+                              << "1,234.5";
+    QTest::newRow("C comma") << "C"
+                             << "1,5"
+                             << "1,5";
+    QTest::newRow("en grouped") << "en_US"
+                                << "1,234.5"
+                                << "1234.5";
+    QTest::newRow("en comma") << "en_US"
+                              << "1,5"
+                              << "1,5";
+    QTest::newRow("fr comma") << "fr_FR"
+                              << "2,75"
+                              << "2.75";
+    QTest::newRow("de_CH apostrophe") << "de_CH" << QString::fromUtf8("1\u2019234.5") << "1234.5";
+}
+
+void AccessTest::localeNumbers() {
+    QFETCH(QString, locale);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, pasted);
+    QCOMPARE(skelmar::qtglue::ClipboardNumber(clipboard, QLocale(locale)), pasted);
+}
+
+void AccessTest::pasteInTheSystemLocale() {
+    // The test runs with LC_ALL=de_DE.UTF-8 (set by CTest).
+    if (QLocale::system().decimalPoint() != QStringLiteral(",")) {
+        QSKIP("the system locale does not write numbers with a decimal comma");
+    }
+    struct Case {
+        const char* clipboard;
+        const char* display;  // after 9 + paste =
+    };
+    const Case cases[] = {
+        {"1,5", "10.5"}, {"1.234,5", "1243.5"}, {"1.5", "10.5"}, {"1,5,5", "18"},
+        {"", "18"},      {"inf", "18"},
+    };
+    using namespace skelmar;
+    QClipboard* board = QGuiApplication::clipboard();
+    QWidget* focus = Control(IDC_EQUALS);
+    for (const Case& c : cases) {
+        Click(IDC_CLEAR);
+        focus->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(focus, "9+9");
+        board->setText(QString::fromUtf8(c.clipboard));
+        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_Equal);
+        QCOMPARE(DisplayText(), QString::fromUtf8(c.display));
+        // What is copied is the display's own form.
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(board->text(), QString::fromUtf8(c.display));
+    }
+    // The shown number of a paste is in the calculator's form too.
+    focus->setFocus(Qt::OtherFocusReason);
+    board->setText(QStringLiteral("1.234,5"));
+    QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(DisplayText(), QStringLiteral("1234.5"));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // As the program does: Qt has read the user's locale; numbers are read
+    // and written with a point.
+    std::setlocale(LC_NUMERIC, "C");
+    AccessTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "access_test.moc"

@@ -1,0 +1,129 @@
+#!/bin/sh
+# The real program as a screen reader and a German keyboard meet it, on a
+# virtual X server: its AT-SPI tree, actions and events read through the
+# accessibility bus (access_atspi.py), then keys typed on the German layout
+# and numbers pasted in the German locale, each result read back through
+# Ctrl+C and the clipboard.
+#
+#   access_xvfb.sh SKELMAR-BINARY XPROBE-HELPER SETCLIP-HELPER
+#
+# Exits 77 (skipped) where a tool is missing.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() {
+    echo "FAIL: $*"
+    kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Runs each argument as one xdotool command, copies the display with Ctrl+C
+# and compares the clipboard with the expected text.
+expect_after() {
+    expected=$1
+    shift
+    for step in "$@"; do
+        # shellcheck disable=SC2086 # the step's words are xdotool's arguments
+        xdotool $step || fail "xdotool $step"
+    done
+    xdotool key --delay 30 ctrl+c
+    sleep 0.2
+    shown=$("$xprobe" clipboard) || fail "could not read the clipboard after: $*"
+    [ "$shown" = "$expected" ] || fail "after '$*' the display reads '$shown', not '$expected'"
+    echo "ok: '$*' shows $expected"
+}
+
+# Offers TEXT on the clipboard from another program, then pastes it.
+paste() {
+    offer="$XDG_RUNTIME_DIR/offer"
+    "$setclip" "$1" >"$offer" &
+    tries=0
+    until grep -q offered "$offer" 2>/dev/null; do
+        [ "$tries" -lt 50 ] || fail "the clipboard helper did not offer '$1' within 5 s"
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    xdotool key --delay 30 ctrl+v
+    sleep 0.2
+}
+
+if [ "${1:-}" = --session ]; then
+    binary=$2
+    xprobe=$3
+    setclip=$4
+    pid=
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    sleep 0.5
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb /usr/bin/python3 \
+        "$here/access_atspi.py" "$binary" || { kill "$bus"; exit 1; }
+    kill "$bus" 2>/dev/null
+
+    # The German layout and locale.
+    LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$binary" &
+    pid=$!
+    window=
+    tries=0
+    while [ -z "$window" ]; do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window mapped"
+        [ "$tries" -lt 100 ] || fail "no window named Skelmar mapped within 10 s"
+        window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
+        tries=$((tries + 1))
+        [ -n "$window" ] || sleep 0.1
+    done
+    xdotool windowfocus --sync "$window"
+    # Xvfb's keyboard takes a new layout only once it has typed a key.
+    xdotool key Escape
+    setxkbmap -layout de || fail "setxkbmap could not set the German layout"
+    sleep 0.3
+    # The key right of the full stop is "-" in German ("/" in the US layout).
+    expect_after 6 'key --delay 30 8 61 2 Return'
+    # The keypad's decimal key gives a comma here (KP_Separator); it is the
+    # keypad's point all the same. A typed comma does nothing.
+    expect_after 1.5 'key --delay 30 Escape 1 KP_Separator 5'
+    expect_after 2.25 'key --delay 30 Escape 2 KP_Separator 2 5'
+    expect_after 15 'key --delay 30 Escape 1 comma 5'
+    # Pasting reads the German way of writing numbers and the calculator's
+    # own; what is shown and copied is in the calculator's form.
+    xdotool key Escape
+    paste '1,5'
+    expect_after 1.5
+    xdotool key Escape 9 plus
+    paste '1.234,5'
+    expect_after 1243.5 'key --delay 30 Return'
+    xdotool key Escape 7
+    paste '1,5 kg'
+    expect_after 7
+    kill "$pid"
+    echo "PASS: AT-SPI tree, German keyboard and locale"
+    exit 0
+fi
+
+binary=${1:?usage: access_xvfb.sh SKELMAR-BINARY XPROBE-HELPER SETCLIP-HELPER}
+xprobe=${2:-}
+setclip=${3:-}
+
+for tool in xvfb-run xdotool dbus-run-session setxkbmap; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, dbus, x11-xkb-utils)"
+        exit 77
+    fi
+done
+if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+    echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
+    exit 77
+fi
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIPPED: pyatspi is not installed (Debian package python3-pyatspi)"
+    exit 77
+fi
+if [ -z "$xprobe" ] || [ ! -x "$xprobe" ] || [ -z "$setclip" ] || [ ! -x "$setclip" ]; then
+    echo "SKIPPED: the X helpers were not built (they need the X11 headers, libx11-dev)"
+    exit 77
+fi
+
+export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/skelmar-access-$$"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+xvfb-run -a -s "-screen 0 1024x768x24" \
+    dbus-run-session -- sh "$0" --session "$binary" "$xprobe" "$setclip"
