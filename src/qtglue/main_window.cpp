@@ -8,11 +8,13 @@
 #include <QString>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "calc/basepage.h"
 #include "qtglue/key_filter.h"
 #include "qtglue/page_controls.h"
 #include "qtglue/text.h"
+#include "qtglue/window_icon.h"
 
 namespace skelmar::qtglue {
 
@@ -25,9 +27,10 @@ constexpr int kMarginUnits = 4;
 }  // namespace
 
 MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
-    : QWidget(parent), m_app(app), m_units(font()), m_tabs(new QTabWidget(this)) {
+    : QWidget(parent), m_app(app), m_units(font(), this), m_tabs(new QTabWidget(this)) {
     pagekit::Sheet& sheet = m_app.Sheet();
     setWindowTitle(ToQString(m_app.Sheet().Caption()));
+    setWindowIcon(ProgramIcon());
 
     auto* layout = new QVBoxLayout(this);
     const int marginX = m_units.ToPixelsX(kMarginUnits);
@@ -76,6 +79,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FollowScreen();
     // Centred once, when the window's size is final (after the style has
     // polished the widgets); afterwards the user's placement stands.
     if (!m_placed && !event->spontaneous()) {
@@ -186,6 +190,57 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return OfferKey(key,
                     [page](const pagekit::Message& msg) { return page->PreTranslateMessage(msg); });
+}
+
+}  // namespace skelmar::qtglue
+
+namespace skelmar::qtglue {
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new application font reaches the children first, then the window.
+    if (event->type() == QEvent::FontChange) {
+        LayOutAgain();
+    }
+}
+
+void MainWindow::FollowScreen() {
+    QWindow* window = windowHandle();
+    if (window == nullptr || m_followingScreen) {
+        return;
+    }
+    m_followingScreen = true;
+    const auto follow = [this](QScreen* screen) {
+        disconnect(m_dpiConnection);
+        if (screen != nullptr) {
+            m_dpiConnection = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                                      [this] { LayOutAgain(); });
+        }
+    };
+    follow(window->screen());
+    connect(window, &QWindow::screenChanged, this, [this, follow](QScreen* screen) {
+        follow(screen);
+        LayOutAgain();
+    });
+}
+
+void MainWindow::LayOutAgain() {
+    if (m_areas.empty()) {
+        return;  // still being built
+    }
+    m_units = DialogUnits(font(), this);
+    const int marginX = m_units.ToPixelsX(kMarginUnits);
+    const int marginY = m_units.ToPixelsY(kMarginUnits);
+    layout()->setContentsMargins(marginX, marginY, marginX, marginY);
+    const pagekit::Sheet& sheet = m_app.Sheet();
+    for (int i = 0; i < static_cast<int>(m_areas.size()); ++i) {
+        const skelmar::PageTemplate& page = sheet.GetPage(i)->Template();
+        m_areas[static_cast<size_t>(i)]->setFixedSize(m_units.ToPixels(page.cx, page.cy));
+        if (PageControls* controls = Controls(i)) {
+            controls->LayOut(m_units);
+        }
+    }
+    layout()->activate();
 }
 
 }  // namespace skelmar::qtglue

@@ -33,7 +33,12 @@ class MainWindow : public QWidget {
     PageControls* Controls(int index) const;
     const DialogUnits& Units() const { return m_units; }
 
+    // Lays the window and every page built so far out again from dialog
+    // units of the font in use, at the screen's present DPI.
+    void LayOutAgain();
+
   protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -43,6 +48,9 @@ class MainWindow : public QWidget {
     void OnTabChanged(int index);
     // The quantity page shown, when `focus` is inside its area; else nullptr.
     CSkelmarBasePropertyPage* QuantityPageHolding(const QWidget* focus) const;
+    // Lays out again when the window moves to another screen or its screen's
+    // logical DPI changes.
+    void FollowScreen();
 
     CSkelmarApp& m_app;
     bool m_placed = false;  // centred on the screen at the first showing
@@ -50,6 +58,8 @@ class MainWindow : public QWidget {
     QTabWidget* m_tabs;
     std::vector<QWidget*> m_areas;
     std::vector<PageControls*> m_controls;  // owned by their areas
+    bool m_followingScreen = false;
+    QMetaObject::Connection m_dpiConnection;
 };
 
 }  // namespace skelmar::qtglue

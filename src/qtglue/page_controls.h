@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pagekit/page.h"
+#include "res/templates.h"
 #include "qtglue/dialog_units.h"
 
 class QAbstractButton;
@@ -35,11 +36,22 @@ class PageControls : public QObject, public pagekit::CheckView {
 
     void CheckChanged(int id, bool checked) override;
 
+    // Places every control by its template in `units` (again, after a change of
+    // font or DPI), and fits the button captions to their new sizes.
+    void LayOut(const DialogUnits& units);
+
   private:
     void OnClicked(int id);
     void SetButtonChecked(QAbstractButton& button, bool checked);
 
+    struct Placed {
+        QWidget* widget;
+        const skelmar::ControlTemplate* control;
+    };
+
     pagekit::Page& m_page;
+    QWidget& m_area;
+    std::vector<Placed> m_placed;  // every widget made, with the template it was made from
     std::unordered_map<int, QWidget*> m_controls;
     std::unordered_map<int, QButtonGroup*> m_radioGroups;  // by radio button id
     std::vector<QWidget*> m_tabOrder;

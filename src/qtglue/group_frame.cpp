@@ -1,0 +1,118 @@
+#include "qtglue/group_frame.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+#include "qtglue/dialog_units.h"
+
+namespace skelmar::qtglue {
+
+namespace {
+
+constexpr double kLineContrast = 3.0;
+
+double Channel(double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return 0.2126 * Channel(rgb.redF()) + 0.7152 * Channel(rgb.greenF()) +
+           0.0722 * Channel(rgb.blueF());
+}
+
+QColor Mix(const QColor& from, const QColor& to, double t) {
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor FrameColor(const QPalette& palette) {
+    const QColor background = palette.color(QPalette::Window);
+    const QColor mid = palette.color(QPalette::Mid);
+    const QColor text = palette.color(QPalette::WindowText);
+    if (ContrastRatio(mid, background) >= kLineContrast) {
+        return mid;
+    }
+    // Towards the text colour in tenths; the text itself has the most contrast
+    // the palette offers.
+    for (int step = 1; step < 10; ++step) {
+        const QColor mixed = Mix(mid, text, step / 10.0);
+        if (ContrastRatio(mixed, background) >= kLineContrast) {
+            return mixed;
+        }
+    }
+    return text;
+}
+
+GroupFrame::GroupFrame(const QString& caption, QWidget* parent)
+    : QWidget(parent), m_caption(caption) {
+    // Drawn behind the controls it frames, and never in their way.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+int GroupFrame::CaptionInset() const {
+    // About one average character from the corner, as dialogs place it.
+    return DialogUnits(font(), this).ToPixelsX(4);
+}
+
+int GroupFrame::CaptionGap() const {
+    return std::max(2, DialogUnits(font(), this).ToPixelsX(1));
+}
+
+QRect GroupFrame::CaptionRect() const {
+    if (m_caption.isEmpty()) {
+        return QRect();
+    }
+    const QFontMetrics metrics = fontMetrics();
+    return QRect(CaptionInset(), 0, metrics.horizontalAdvance(m_caption), metrics.height());
+}
+
+int GroupFrame::TopLineY() const {
+    return fontMetrics().height() / 2;
+}
+
+void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QPalette& colors = palette();
+    painter.setPen(QPen(FrameColor(colors), 1));
+
+    const int top = TopLineY();
+    const int left = 0;
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.drawLine(left, top, left, bottom);
+    painter.drawLine(left, bottom, right, bottom);
+    painter.drawLine(right, bottom, right, top);
+
+    const QRect caption = CaptionRect();
+    if (caption.isEmpty()) {
+        painter.drawLine(left, top, right, top);
+        return;
+    }
+    const int gap = CaptionGap();
+    painter.drawLine(left, top, caption.left() - gap, top);
+    if (caption.right() + gap < right) {
+        painter.drawLine(caption.right() + gap, top, right, top);
+    }
+    painter.setPen(colors.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+}
+
+}  // namespace skelmar::qtglue

@@ -1,0 +1,50 @@
+// A dialog's group box as its template means it: a thin frame over the whole
+// box with its caption set into the top edge, the top line running through
+// the middle of the caption's height. Controls are placed by the template's
+// coordinates, which leave the caption's strip and the lines free; a style's
+// own group box (Fusion puts its title above the frame) would not. The frame
+// is drawn from the palette, so it stays visible in dark and high-contrast
+// colour schemes.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QPalette;
+
+namespace skelmar::qtglue {
+
+// The colour for frame lines on `palette`'s window background: its Mid role,
+// moved towards WindowText until it stands out from Window by a contrast ratio
+// of at least 3:1 (what a line a user must see needs).
+QColor FrameColor(const QPalette& palette);
+
+// The contrast ratio of two colours (1 to 21), from their relative luminance.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+class GroupFrame : public QWidget {
+  public:
+    GroupFrame(const QString& caption, QWidget* parent);
+
+    QString Caption() const { return m_caption; }
+    // Where the caption's text stands, in the widget's coordinates (empty for a
+    // box without caption); the top frame line is broken there.
+    QRect CaptionRect() const;
+    // The row of the top frame line.
+    int TopLineY() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Room between the caption and the frame's corner, and on each side of the
+    // caption where the line is broken, in pixels of the font in use.
+    int CaptionInset() const;
+    int CaptionGap() const;
+
+    QString m_caption;
+};
+
+}  // namespace skelmar::qtglue
