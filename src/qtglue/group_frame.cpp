@@ -41,22 +41,30 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor FrameColor(const QPalette& palette) {
-    const QColor background = palette.color(QPalette::Window);
-    const QColor mid = palette.color(QPalette::Mid);
-    const QColor text = palette.color(QPalette::WindowText);
-    if (ContrastRatio(mid, background) >= kLineContrast) {
-        return mid;
-    }
-    // Towards the text colour in tenths; the text itself has the most contrast
-    // the palette offers.
-    for (int step = 1; step < 10; ++step) {
-        const QColor mixed = Mix(mid, text, step / 10.0);
+namespace {
+
+// `from`, moved in tenths towards `to` until it stands out from `background`
+// by kLineContrast; `to` itself if nothing before it does.
+QColor Contrasting(const QColor& from, const QColor& to, const QColor& background) {
+    for (int step = 0; step < 10; ++step) {
+        const QColor mixed = Mix(from, to, step / 10.0);
         if (ContrastRatio(mixed, background) >= kLineContrast) {
             return mixed;
         }
     }
-    return text;
+    return to;
+}
+
+}  // namespace
+
+QColor FrameColor(const QPalette& palette) {
+    return Contrasting(palette.color(QPalette::Mid), palette.color(QPalette::WindowText),
+                       palette.color(QPalette::Window));
+}
+
+QColor FocusColor(const QPalette& palette) {
+    return Contrasting(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
+                       palette.color(QPalette::Window));
 }
 
 GroupFrame::GroupFrame(const QString& caption, QWidget* parent)
@@ -110,8 +118,8 @@ void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
     if (caption.right() + gap < right) {
         painter.drawLine(caption.right() + gap, top, right, top);
     }
-    painter.setPen(colors.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                QPalette::WindowText));
+    painter.setPen(
+        colors.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
 }
 

@@ -21,6 +21,11 @@ namespace skelmar::qtglue {
 // of at least 3:1 (what a line a user must see needs).
 QColor FrameColor(const QPalette& palette);
 
+// The colour for the focus ring of a control on `palette`'s window
+// background: its Highlight role, moved towards WindowText until it has that
+// same contrast against Window.
+QColor FocusColor(const QPalette& palette);
+
 // The contrast ratio of two colours (1 to 21), from their relative luminance.
 double ContrastRatio(const QColor& a, const QColor& b);
 

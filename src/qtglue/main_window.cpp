@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "calc/basepage.h"
+#include "qtglue/contrast_style.h"
 #include "qtglue/key_filter.h"
 #include "qtglue/page_controls.h"
 #include "qtglue/text.h"
@@ -27,7 +28,12 @@ constexpr int kMarginUnits = 4;
 }  // namespace
 
 MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
-    : QWidget(parent), m_app(app), m_units(font(), this), m_tabs(new QTabWidget(this)) {
+    : QWidget(parent),
+      m_app(app),
+      m_units(font(), this),
+      m_style(new ContrastStyle),
+      m_tabs(new QTabWidget(this)) {
+    m_style->setParent(this);
     pagekit::Sheet& sheet = m_app.Sheet();
     setWindowTitle(ToQString(m_app.Sheet().Caption()));
     setWindowIcon(ProgramIcon());
@@ -125,6 +131,10 @@ void MainWindow::BuildPage(int index) {
     }
     auto* controls = new PageControls(*m_app.Sheet().GetPage(index), *area, m_units);
     m_controls[static_cast<size_t>(index)] = controls;
+    for (QWidget* control : controls->TabOrder()) {
+        control->setStyle(m_style);  // borders and focus rings that stay visible
+    }
+    controls->LayOut(m_units);  // again, in the style the controls now have
     // Changing tabs from inside a page moves the focus onto the new page's area
     // before its widgets exist; hand it on to the page's first control.
     if (QApplication::focusWidget() == area && !controls->TabOrder().empty()) {

@@ -11,6 +11,7 @@
 #include "app/skelmar_app.h"
 #include "qtglue/dialog_units.h"
 
+class QStyle;
 class QTabWidget;
 
 namespace skelmar::qtglue {
@@ -55,6 +56,7 @@ class MainWindow : public QWidget {
     CSkelmarApp& m_app;
     bool m_placed = false;  // centred on the screen at the first showing
     DialogUnits m_units;
+    QStyle* m_style;  // of the page controls; a child of the window
     QTabWidget* m_tabs;
     std::vector<QWidget*> m_areas;
     std::vector<PageControls*> m_controls;  // owned by their areas

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "pagekit/page.h"
-#include "res/templates.h"
 #include "qtglue/dialog_units.h"
+#include "res/templates.h"
 
 class QAbstractButton;
 class QButtonGroup;
