@@ -5,6 +5,7 @@
 // units when the application's font changes while the program runs.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -371,7 +372,14 @@ void LookTest::windowHasTheProgramIcon() {
         QVERIFY2(shown == rendering.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  qPrintable(QStringLiteral("the %1 px icon differs").arg(size.width())));
     }
-    QCOMPARE(skelmar::qtglue::ProgramIconSizes().size(), 8);
+    // Every rendering there is goes into the icon.
+    const QStringList renderings =
+        QDir(QStringLiteral(SKELMAR_ICON_DIR)).entryList({QStringLiteral("skelmar-*.png")});
+    QVERIFY(!renderings.isEmpty());
+    for (const QString& file : renderings) {
+        const int side = file.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toInt();
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(file));
+    }
 }
 
 void LookTest::fontChangeLaysOutAgain_data() {
