@@ -37,8 +37,10 @@ bool CaptionFits(const QAbstractButton& button) {
 }
 
 void FitCaption(QAbstractButton& button) {
-    // An empty font resolves nothing of its own: the parent's font again.
-    button.setFont(QFont());
+    if (button.testAttribute(Qt::WA_SetFont)) {
+        // An empty font resolves nothing of its own: the parent's font again.
+        button.setFont(QFont());
+    }
     if (CaptionFits(button)) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QString>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -36,7 +37,6 @@ MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
     m_style->setParent(this);
     pagekit::Sheet& sheet = m_app.Sheet();
     setWindowTitle(ToQString(m_app.Sheet().Caption()));
-    setWindowIcon(ProgramIcon());
 
     auto* layout = new QVBoxLayout(this);
     const int marginX = m_units.ToPixelsX(kMarginUnits);
@@ -86,6 +86,9 @@ MainWindow::~MainWindow() {
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     FollowScreen();
+    if (isMinimized()) {
+        SetIconSoon();  // shown in a task bar before it is ever drawn
+    }
     // Centred once, when the window's size is final (after the style has
     // polished the widgets); afterwards the user's placement stands.
     if (!m_placed && !event->spontaneous()) {
@@ -131,10 +134,11 @@ void MainWindow::BuildPage(int index) {
     }
     auto* controls = new PageControls(*m_app.Sheet().GetPage(index), *area, m_units);
     m_controls[static_cast<size_t>(index)] = controls;
+    // Borders and focus rings that stay visible; the style's metrics are the
+    // application style's, so the layout stands.
     for (QWidget* control : controls->TabOrder()) {
-        control->setStyle(m_style);  // borders and focus rings that stay visible
+        control->setStyle(m_style);
     }
-    controls->LayOut(m_units);  // again, in the style the controls now have
     // Changing tabs from inside a page moves the focus onto the new page's area
     // before its widgets exist; hand it on to the page's first control.
     if (QApplication::focusWidget() == area && !controls->TabOrder().empty()) {
@@ -251,6 +255,27 @@ void MainWindow::LayOutAgain() {
         }
     }
     layout()->activate();
+}
+
+}  // namespace skelmar::qtglue
+
+namespace skelmar::qtglue {
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    SetIconSoon();
+}
+
+void MainWindow::SetIconSoon() {
+    if (m_iconAsked) {
+        return;
+    }
+    m_iconAsked = true;
+    // Decoding the renderings and handing them to the window system takes
+    // longer than the rest of the window's start; it is done once the window
+    // is on the screen, so it does not hold the window back. Window managers
+    // and task bars follow a later change of the icon.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
 }
 
 }  // namespace skelmar::qtglue

@@ -42,6 +42,7 @@ class MainWindow : public QWidget {
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -52,6 +53,8 @@ class MainWindow : public QWidget {
     // Lays out again when the window moves to another screen or its screen's
     // logical DPI changes.
     void FollowScreen();
+    // Gives the window the program's icon, from the event loop.
+    void SetIconSoon();
 
     CSkelmarApp& m_app;
     bool m_placed = false;  // centred on the screen at the first showing
@@ -61,6 +64,7 @@ class MainWindow : public QWidget {
     std::vector<QWidget*> m_areas;
     std::vector<PageControls*> m_controls;  // owned by their areas
     bool m_followingScreen = false;
+    bool m_iconAsked = false;
     QMetaObject::Connection m_dpiConnection;
 };
 

@@ -197,6 +197,12 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
             QCOMPARE(widget->geometry(), expected);
             occupied.push_back(expected);
             if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+                // The page's own font, unless that cut the caption.
+                if (button->testAttribute(Qt::WA_SetFont)) {
+                    QVERIFY(button->font().pointSizeF() < area->font().pointSizeF());
+                } else {
+                    QCOMPARE(button->font(), area->font());
+                }
                 QVERIFY2(skelmar::qtglue::CaptionFits(*button),
                          qPrintable(Where(
                              page, QStringLiteral("caption \"%1\" cut, %2 px in %3 px")
@@ -355,8 +361,10 @@ void LookTest::displayBorderIsDrawnInTheFrameColour() {
 
 void LookTest::windowHasTheProgramIcon() {
     Session session;
+    // Set once the window is on the screen.
+    QVERIFY(QTest::qWaitForWindowExposed(&session.window));
+    QTRY_VERIFY(!session.window.windowIcon().isNull());
     const QIcon icon = session.window.windowIcon();
-    QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     for (const QSize& size : skelmar::qtglue::ProgramIconSizes()) {
         QVERIFY2(sizes.contains(size),
