@@ -76,21 +76,14 @@ GroupFrame::GroupFrame(const QString& caption, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-int GroupFrame::CaptionInset() const {
-    // About one average character from the corner, as dialogs place it.
-    return DialogUnits(font(), this).ToPixelsX(4);
-}
-
-int GroupFrame::CaptionGap() const {
-    return std::max(2, DialogUnits(font(), this).ToPixelsX(1));
-}
-
 QRect GroupFrame::CaptionRect() const {
     if (m_caption.isEmpty()) {
         return QRect();
     }
     const QFontMetrics metrics = fontMetrics();
-    return QRect(CaptionInset(), 0, metrics.horizontalAdvance(m_caption), metrics.height());
+    // About one average character from the corner, as dialogs place it.
+    const int inset = DialogUnits(font(), this).ToPixelsX(4);
+    return QRect(inset, 0, metrics.horizontalAdvance(m_caption), metrics.height());
 }
 
 int GroupFrame::TopLineY() const {
@@ -115,7 +108,8 @@ void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
         painter.drawLine(left, top, right, top);
         return;
     }
-    const int gap = CaptionGap();
+    // The line stops a little short of the caption on both sides.
+    const int gap = std::max(2, DialogUnits(font(), this).ToPixelsX(1));
     painter.drawLine(left, top, caption.left() - gap, top);
     if (caption.right() + gap < right) {
         painter.drawLine(caption.right() + gap, top, right, top);

@@ -44,11 +44,6 @@ class GroupFrame : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Room between the caption and the frame's corner, and on each side of the
-    // caption where the line is broken, in pixels of the font in use.
-    int CaptionInset() const;
-    int CaptionGap() const;
-
     QString m_caption;
 };
 

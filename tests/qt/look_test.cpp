@@ -14,10 +14,12 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -136,6 +138,8 @@ class LookTest : public QObject {
     void windowHasTheProgramIcon();
     void fontChangeLaysOutAgain_data();
     void fontChangeLaysOutAgain();
+    void screenChangeLaysOutAgain_data();
+    void screenChangeLaysOutAgain();
 
   private:
     // Checks every page of `window` against its template in the window's
@@ -424,6 +428,33 @@ void LookTest::fontChangeLaysOutAgain() {
     QCOMPARE(window.size(), window.minimumSize());
     const QWidget* area = window.PageArea(skelmar::kTemperatureTab);
     QVERIFY(window.rect().contains(QRect(area->mapTo(&window, QPoint()), area->size())));
+}
+
+void LookTest::screenChangeLaysOutAgain_data() {
+    QTest::addColumn<bool>("otherScreen");
+    QTest::newRow("logical DPI of the screen changed") << false;
+    QTest::newRow("window moved to another screen") << true;
+}
+
+void LookTest::screenChangeLaysOutAgain() {
+    QFETCH(bool, otherScreen);
+    Session session;
+    MainWindow& window = session.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    BuildEveryPage(window);
+    // Controls out of place, as they would be for the old DPI; the screen's
+    // news puts them back where the font in use at its DPI wants them.
+    for (const int id : {skelmar::IDC_DIGIT7, skelmar::IDC_DISPLAY, skelmar::IDC_FAHRENHEIT}) {
+        window.Controls(skelmar::kTemperatureTab)->Control(id)->setGeometry(1, 1, 5, 5);
+    }
+    window.PageArea(skelmar::kWindTab)->setFixedSize(10, 10);
+    QScreen* screen = window.windowHandle()->screen();
+    if (otherScreen) {
+        emit window.windowHandle()->screenChanged(screen);
+    } else {
+        emit screen->logicalDotsPerInchChanged(screen->logicalDotsPerInch());
+    }
+    CheckLayout(session.app, window);
 }
 
 QTEST_MAIN(LookTest)
