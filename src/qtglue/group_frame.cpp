@@ -1,5 +1,7 @@
 #include "qtglue/group_frame.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -57,6 +59,16 @@ QColor Contrasting(const QColor& from, const QColor& to, const QColor& backgroun
     return to;
 }
 
+// A frame is told to screen readers as a group box is: a grouping named by
+// its caption.
+QAccessibleInterface* AccessibleFrame(const QString& className, QObject* object) {
+    if (className != QLatin1String(GroupFrame::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto* frame = static_cast<GroupFrame*>(object);
+    return new QAccessibleWidget(frame, QAccessible::Grouping, frame->Caption());
+}
+
 }  // namespace
 
 QColor FrameColor(const QPalette& palette) {
@@ -74,6 +86,11 @@ GroupFrame::GroupFrame(const QString& caption, QWidget* parent)
     // Drawn behind the controls it frames, and never in their way.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    static const bool told = [] {
+        QAccessible::installFactory(AccessibleFrame);
+        return true;
+    }();
+    (void)told;
 }
 
 QRect GroupFrame::CaptionRect() const {

@@ -30,6 +30,8 @@ QColor FocusColor(const QPalette& palette);
 double ContrastRatio(const QColor& a, const QColor& b);
 
 class GroupFrame : public QWidget {
+    Q_OBJECT
+
   public:
     GroupFrame(const QString& caption, QWidget* parent);
 

@@ -4,6 +4,7 @@
 // palettes; the window's own icon; and all of it laid out again from dialog
 // units when the application's font changes while the program runs.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -130,6 +131,7 @@ class LookTest : public QObject {
     void layoutKeepsCaptionsAndLinesFree_data();
     void layoutKeepsCaptionsAndLinesFree();
     void captionSitsOnTheTopLine();
+    void framesAreGroupingsNamedByTheirCaptions();
     void frameAndFocusColoursStandOut_data();
     void frameAndFocusColoursStandOut();
     void frameColourIsTheMidRoleWhereThatStandsOut();
@@ -311,6 +313,19 @@ void LookTest::captionSitsOnTheTopLine() {
         }
     }
     QVERIFY(above && below);
+}
+
+void LookTest::framesAreGroupingsNamedByTheirCaptions() {
+    Session session;
+    QStringList names;
+    for (GroupFrame* frame : FramesOf(*session.window.PageArea(skelmar::kTemperatureTab))) {
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(frame);
+        QVERIFY(told != nullptr);
+        QCOMPARE(told->role(), QAccessible::Grouping);
+        names << told->text(QAccessible::Name);
+    }
+    names.sort();
+    QCOMPARE(names, (QStringList{"", "", "", "Calculate", "Recall", "Store", "Units"}));
 }
 
 void LookTest::frameAndFocusColoursStandOut_data() {
