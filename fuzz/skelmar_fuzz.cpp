@@ -18,10 +18,12 @@
 
 #include "app/skelmar_app.h"
 #include "calc/calcstate.h"
+#include "calc/engine.h"
 #include "calc/units.h"
 #include "fuzz/events.h"
 #include "pagekit/messages.h"
 #include "res/resource.h"
+#include "res/templates.h"
 
 namespace {
 
@@ -111,6 +113,20 @@ bool IsOperator(int command) {
            command == skelmar::IDC_MULTIPLY || command == skelmar::IDC_DIVIDE;
 }
 
+// The operation code an operator key writes into the record.
+int OperationOf(int command) {
+    switch (command) {
+        case skelmar::IDC_ADD:
+            return skelmar::OP_ADD;
+        case skelmar::IDC_SUBTRACT:
+            return skelmar::OP_SUBTRACT;
+        case skelmar::IDC_MULTIPLY:
+            return skelmar::OP_MULTIPLY;
+        default:
+            return skelmar::OP_DIVIDE;
+    }
+}
+
 bool IsDigitOrPoint(int command) {
     return (command >= skelmar::IDC_DIGIT0 && command <= skelmar::IDC_DIGIT9) ||
            command == skelmar::IDC_POINT;
@@ -128,11 +144,15 @@ struct Snapshot {
     std::string tapeTop;
     int entering = 0;
     int pending = 0;
+    int afterOperator = 0;
     std::uint64_t value = 0;  // bits of the doubles
     std::uint64_t lastResult = 0;
     std::uint64_t memory = 0;
     std::array<std::uint64_t, kStoredCount> stored{};
     std::array<int, kUnitSlots.size()> units{};
+    // The shown page's engine record (on the About page, the last one shown).
+    std::uint64_t operand1 = 0, operand2 = 0, result = 0;
+    int operation = 0;
 
     bool operator==(const Snapshot&) const = default;
 };
@@ -156,13 +176,23 @@ Snapshot Take(const CSkelmarApp& app, const Snapshot* previous) {
         if (s.tapeSize > 0) {
             s.tapeTop = page->Tape().GetText(0);
         }
+        const skelmar::CCalcEngine& record = *page->GetCalc();
+        s.operand1 = std::bit_cast<std::uint64_t>(record.m_operand1);
+        s.operand2 = std::bit_cast<std::uint64_t>(record.m_operand2);
+        s.result = std::bit_cast<std::uint64_t>(record.m_result);
+        s.operation = record.m_operation;
     } else if (previous != nullptr) {
         s.display = previous->display;
         s.tapeSize = previous->tapeSize;
         s.tapeTop = previous->tapeTop;
+        s.operand1 = previous->operand1;
+        s.operand2 = previous->operand2;
+        s.result = previous->result;
+        s.operation = previous->operation;
     }
     s.entering = skelmar::g_entering;
     s.pending = skelmar::g_pending;
+    s.afterOperator = skelmar::g_afterOperator;
     s.value = std::bit_cast<std::uint64_t>(skelmar::g_value);
     s.lastResult = std::bit_cast<std::uint64_t>(skelmar::g_lastResult);
     s.memory = std::bit_cast<std::uint64_t>(skelmar::g_memory);
@@ -228,10 +258,12 @@ std::string Clip(const std::string& text) {
 void Print(const char* label, const Snapshot& s) {
     std::fprintf(stderr,
                  "  %s: tab %d, display %zu line(s) %s, tape %zu line(s), top %s,\n"
-                 "    entering %d, pending %d, value %.17g, last %.17g, memory %.17g\n",
+                 "    entering %d, pending %d, after operator %d, value %.17g, last %.17g,\n"
+                 "    memory %.17g, record %.17g %d %.17g -> %.17g\n",
                  label, s.tab, s.display.size(), Clip(DisplayText(s)).c_str(), s.tapeSize,
                  s.tapeSize == 0 ? "-" : Clip(s.tapeTop).c_str(), s.entering, s.pending,
-                 Value(s.value), Value(s.lastResult), Value(s.memory));
+                 s.afterOperator, Value(s.value), Value(s.lastResult), Value(s.memory),
+                 Value(s.operand1), s.operation, Value(s.operand2), Value(s.result));
 }
 
 const char* KindName(EventKind kind) {
@@ -275,11 +307,17 @@ class Session {
         int command = 0;  // the control or keypad button the event reached
         int target = -1;  // the tab a tab change asks for
         bool pasted = false;
+        bool ranCommand = false;  // a quantity page ran a command
         switch (e.kind) {
             case EventKind::Click: {
                 const auto controls = page->Template().controls;
-                command = controls[e.arg % controls.size()].id;
+                const skelmar::ControlTemplate& control = controls[e.arg % controls.size()];
+                command = control.id;
                 m_detail = "control " + std::to_string(command);
+                // Every button of a quantity page runs a command; boxes and
+                // list boxes do not.
+                ranCommand = calculator && (control.kind == skelmar::ControlKind::PushButton ||
+                                            control.kind == skelmar::ControlKind::AutoRadioButton);
                 page->Click(command);
                 break;
             }
@@ -293,6 +331,7 @@ class Session {
                 Expect(consumed == (keypad != 0),
                        "the key filter consumes exactly the keys of keypad buttons");
                 command = keypad;
+                ranCommand = consumed;
                 break;
             }
             case EventKind::Tab:
@@ -308,6 +347,7 @@ class Session {
                 if (calculator) {
                     pasted = m_app.ActiveCalculatorPage()->PasteText(std::string(e.text));
                 }
+                ranCommand = pasted;
                 break;
             case EventKind::Repeat:
                 return;
@@ -325,6 +365,13 @@ class Session {
         } else {
             CheckCommand(command);
         }
+        // Only a command a page runs decides whether the next operator key
+        // replaces the pending operation.
+        if (ranCommand) {
+            m_afterOperator = IsOperator(command);
+        }
+        Expect(m_after.afterOperator == (m_afterOperator ? 1 : 0),
+               "the program knows whether the last command a page ran was an operator key");
         m_state = std::move(m_after);
         WatchTape();
     }
@@ -361,8 +408,11 @@ class Session {
                        page->GetListBox(skelmar::IDC_TAPE) == nullptr,
                    "the About page has no display and no tape");
         }
-        Expect((s.entering == 0 || s.entering == 1) && (s.pending == 0 || s.pending == 1),
-               "both flags are 0 or 1");
+        Expect((s.entering == 0 || s.entering == 1) && (s.pending == 0 || s.pending == 1) &&
+                   (s.afterOperator == 0 || s.afterOperator == 1),
+               "the flags are 0 or 1");
+        Expect(s.afterOperator == 0 || s.pending == 1,
+               "right after an operator key an operation is pending");
         std::vector<int> expected;
         for (std::size_t i = 0; i < kUnitSlots.size(); ++i) {
             const skelmar::UnitGroup& group = *kUnitSlots[i].group;
@@ -390,7 +440,8 @@ class Session {
             Expect(m_app.ActiveCalculatorPage()->Tape().Lines() == m_carriedTape,
                    "the page shown next has the tape lines carried, in their order");
         }
-        Expect(a.entering == b.entering && a.pending == b.pending && a.value == b.value &&
+        Expect(a.entering == b.entering && a.pending == b.pending &&
+                   a.afterOperator == b.afterOperator && a.value == b.value &&
                    a.lastResult == b.lastResult && a.memory == b.memory,
                "a tab change leaves the calculator state alone");
         Expect(a.stored == b.stored && a.units == b.units,
@@ -428,12 +479,17 @@ class Session {
         const Snapshot& a = m_after;
         Expect(a.tab == b.tab, "only a tab change changes the page");
 
-        // The tape: one line more on an operator key or "=", the display's text
-        // before the key inserted at the top; emptied by "C"; else untouched.
-        // Lines other than the top one are covered by the changes the tape
-        // reports: an insertion at the top moves them down unchanged.
+        // The tape: one line more on "=" and on an operator key that does not
+        // replace the one just pressed, the display's text before the key
+        // inserted at the top; emptied by "C"; else untouched. Lines other
+        // than the top one are covered by the changes the tape reports: an
+        // insertion at the top moves them down unchanged.
         using Change = pagekit::ListBox::Change;
-        if (IsOperator(command) || command == skelmar::IDC_EQUALS) {
+        const bool replaces = IsOperator(command) && b.afterOperator == 1;
+        if (replaces) {
+            Expect(m_tapeChanges.None() && a.tapeSize == b.tapeSize,
+                   "an operator key straight after another leaves the tape alone");
+        } else if (IsOperator(command) || command == skelmar::IDC_EQUALS) {
             Expect(a.tapeSize == b.tapeSize + 1 && m_tapeChanges.Count(Change::InsertedTop) == 1 &&
                        m_tapeChanges.Count(Change::Reset) == 0 &&
                        m_tapeChanges.Count(Change::AddedBottom) == 0,
@@ -445,6 +501,38 @@ class Session {
         } else {
             Expect(m_tapeChanges.None() && a.tapeSize == b.tapeSize,
                    "only operator keys, \"=\" and \"C\" change the tape");
+        }
+
+        // Operator keys: the record takes the key's operation. One straight
+        // after another changes nothing else but the last result, which
+        // takes the current value. One that completes a pending operation
+        // shows the result and keeps it whole as the current value and the
+        // last result, and starts the next operation from it as shown. One
+        // with nothing pending takes the shown number as the current value.
+        if (IsOperator(command)) {
+            Expect(a.operation == OperationOf(command),
+                   "an operator key leaves its operation in the record");
+        }
+        if (replaces) {
+            Expect(a.display == b.display && a.value == b.value && a.entering == b.entering &&
+                       a.lastResult == b.value,
+                   "an operator key straight after another changes only the operation and the "
+                   "last result, which takes the current value");
+            Expect(a.operand1 == b.operand1 && a.operand2 == b.operand2 && a.result == b.result,
+                   "an operator key straight after another leaves the record's numbers alone");
+        } else if (IsOperator(command) && b.pending == 1) {
+            Expect(a.display == std::deque<std::string>{skelmar::FormatValue(Value(a.value))} &&
+                       a.value == a.lastResult && a.value == a.result,
+                   "an operator key completing an operation shows its result, kept whole as the "
+                   "current value and the last result");
+            Expect(a.operand2 == std::bit_cast<std::uint64_t>(skelmar::ReadNumber(DisplayText(a))),
+                   "the next operation starts from the completed one's result as shown");
+        } else if (IsOperator(command)) {
+            Expect(
+                a.display == b.display && a.lastResult == b.lastResult &&
+                    a.value == std::bit_cast<std::uint64_t>(skelmar::ReadNumber(DisplayText(b))) &&
+                    a.operand2 == a.value,
+                "an operator key with nothing pending takes the shown number as it is");
         }
 
         // Flags.
@@ -522,6 +610,7 @@ class Session {
     bool m_haveAfter = false;
     TapeChanges m_tapeChanges;
     std::deque<std::string> m_carriedTape;  // the tape of the page left last
+    bool m_afterOperator = false;           // the last command run was an operator key
     std::size_t m_count = 0;
     Event m_event{EventKind::Click, 0, {}};
     std::string m_detail;

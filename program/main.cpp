@@ -1,12 +1,108 @@
 // The program: the Skelmar window on the application object. Closing the
-// window ends the program.
+// window ends the program. The command line takes only --help and --version
+// (and Qt's own options); both answer without opening a display.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/skelmar_app.h"
 #include "qtglue/main_window.h"
 
+namespace {
+
+// Statuses besides 0: no display to open the window on, a command line that
+// cannot be read.
+constexpr int kNoDisplay = 1;
+constexpr int kUsage = 2;
+
+// Qt's own options, which QApplication takes out of the command line itself.
+// They are known to the parser only so that they are not refused before it
+// sees them; the help text leaves them out.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"dialogs", true},
+    {"fontengine", true},      {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},
+};
+
+bool HasEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("skelmar"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKELMAR_VERSION));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    // Qt's options are single-dash words ("-platform xcb"), so every option is.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Skelmar, a calculator for meteorological quantities: temperature, humidity,\n"
+        "dew point, heat index, wind chill, pressure, altitude and precipitation.\n"
+        "Without options it opens its window."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString problem = parser.errorText().isEmpty()
+                                    ? QStringLiteral("unexpected argument '%1'")
+                                          .arg(parser.positionalArguments().first())
+                                    : parser.errorText();
+        std::fprintf(stderr, "skelmar: %s\nTry 'skelmar --help'.\n", qPrintable(problem));
+        return kUsage;
+    }
+    if (parser.isSet(help)) {
+        // The help text names the program from the application object, which
+        // needs no display.
+        const QCoreApplication core(argc, argv);
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("skelmar %s\n", SKELMAR_VERSION);
+        return 0;
+    }
+    // Without a display Qt would abort with advice to reinstall; say what is
+    // missing instead. A platform chosen by hand (offscreen, vnc, ...) needs none.
+    if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("QT_QPA_PLATFORM") &&
+        !parser.isSet(QStringLiteral("platform"))) {
+        std::fputs(
+            "skelmar: the window needs a graphical display (X11 or Wayland), and none is set\n",
+            stderr);
+        return kNoDisplay;
+    }
+
     QApplication qtApp(argc, argv);
     // Qt takes the locale from the environment; the calculator formats and
     // reads its numbers with a point.

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever of the build and test tools is
-# missing. Usage: scripts/deps.sh [run|test|ci]
+# missing. Usage: scripts/deps.sh [run|test|package|ci] [COMMAND TO RUN AGAIN]
+# Installing needs root: as root it runs apt-get itself, otherwise through
+# sudo; without sudo it says what to run instead. apt-get's own output goes to
+# a log file, named on each line.
 set -euo pipefail
 
 want="${1:-test}"
+again="${2:-your command}"
 # The window runs on X11 (qt6-qpa-plugins) and on Wayland (qt6-wayland).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland)
 # The tests: GoogleTest, the benchmarks, and the real window under Xvfb, read
@@ -16,9 +20,10 @@ ci=(clang libclang-rt-14-dev x11-apps weston
     dpkg-dev file lintian appstream desktop-file-utils)
 case "$want" in
     run) ;;
+    package) packages+=(dpkg-dev file) ;;
     test) packages+=("${tests[@]}") ;;
     ci) packages+=("${tests[@]}" "${ci[@]}") ;;
-    *) echo "usage: $0 [run|test|ci]" >&2; exit 2 ;;
+    *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -27,9 +32,33 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+        self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+        {
+            echo "Skelmar needs Debian packages that are not installed: ${missing[*]}"
+            echo "Installing them needs root, and there is no sudo here. Run as root:"
+            echo "    su -c '$self $want'"
+            echo "then run $again again."
+        } >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
+
+log=$(mktemp "${TMPDIR:-/tmp}/skelmar-deps.XXXXXX.log")
+# One line a step; on failure the end of the log.
+step() {
+    local what=$1
+    shift
+    echo "deps: $what (output in $log)"
+    if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "$@" >>"$log" 2>&1; then
+        echo "deps: failed; the last lines of $log:" >&2
+        tail -n 15 "$log" >&2
+        exit 1
+    fi
+}
+step "updating the package lists" apt-get update
+step "installing ${#missing[@]} packages: ${missing[*]}" \
+    apt-get install -y --no-install-recommends "${missing[@]}"

@@ -145,7 +145,37 @@ std::string DumpState(const CSkelmarApp& app) {
     return out;
 }
 
-int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
+namespace {
+
+// The lines joined with ", ", or "empty" (a display whose one line is empty
+// reads as empty, as it does to the keypad).
+std::string JoinLines(const pagekit::ListBox& box) {
+    std::string text;
+    for (int i = 0; i < box.GetCount(); ++i) {
+        if (i > 0) {
+            text += ", ";
+        }
+        text += box.GetText(i);
+    }
+    return text.empty() ? "empty" : text;
+}
+
+}  // namespace
+
+std::string DescribeState(const CSkelmarApp& app) {
+    const pagekit::Page* page = app.Sheet().GetActivePage();
+    const CSkelmarBasePropertyPage* calc = app.ActiveCalculatorPage();
+    std::string text = "    ";
+    text += page != nullptr ? page->Caption() : std::string_view();
+    if (calc == nullptr) {
+        return text + " tab: no display, no tape\n";
+    }
+    text += " tab, display: " + JoinLines(calc->Display()) + "\n";
+    text += "    tape, newest first: " + JoinLines(calc->Tape()) + "\n";
+    return text;
+}
+
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, DumpStyle style) {
     CSkelmarApp app;
     app.Start();
 
@@ -158,7 +188,17 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
         }
         const std::string_view view(line);
         const size_t start = view.find_first_not_of(" \t");
-        if (start == std::string_view::npos || view[start] == '#') {
+        if (start == std::string_view::npos) {
+            continue;
+        }
+        if (view[start] == '#') {
+            if (style == DumpStyle::kText) {
+                std::string_view comment = view.substr(start + 1);
+                if (!comment.empty() && comment.front() == ' ') {
+                    comment.remove_prefix(1);
+                }
+                out << comment << '\n';
+            }
             continue;
         }
         const std::string_view rest = view.substr(start);
@@ -176,7 +216,7 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
         pagekit::Page* page = app.Sheet().GetActivePage();
         bool ok = true;
         if (command == "dump" && arg.find_first_not_of(" \t") == std::string_view::npos) {
-            out << DumpState(app) << '\n';
+            out << (style == DumpStyle::kText ? DescribeState(app) : DumpState(app) + '\n');
         } else if (command == "click" && !word.empty()) {
             const ControlTemplate* control = FindNamedControl(*page, word);
             ok = control != nullptr;
@@ -213,6 +253,10 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
         }
     }
     out.flush();
+    if (in.bad()) {
+        err << "skelmar-script: reading the session failed after line " << lineNumber << '\n';
+        return 2;
+    }
     return 0;
 }
 

@@ -85,6 +85,10 @@ constexpr KeyBinding kCharBindings[] = {
     {'.', IDC_POINT},    {'/', IDC_DIVIDE}, {'=', IDC_EQUALS},
 };
 
+bool IsOperatorButton(int id) {
+    return id == IDC_ADD || id == IDC_SUBTRACT || id == IDC_MULTIPLY || id == IDC_DIVIDE;
+}
+
 }  // namespace
 
 PAGEKIT_IMPLEMENT_PAGE(CSkelmarBasePropertyPage, pagekit::Page, kKeypadEntries)
@@ -181,6 +185,16 @@ bool CSkelmarBasePropertyPage::PreTranslateMessage(const Message& msg) {
     return true;
 }
 
+bool CSkelmarBasePropertyPage::OnCommand(int id, int notifyCode) {
+    if (!pagekit::Page::OnCommand(id, notifyCode)) {
+        return false;
+    }
+    // Every command a page runs, keypad or not, decides whether an operator
+    // key that follows it replaces the pending operation.
+    g_afterOperator = IsOperatorButton(id) ? 1 : 0;
+    return true;
+}
+
 void CSkelmarBasePropertyPage::GetDisplayText(std::string& text) const {
     if (m_display.GetCount() > 0) {
         text = m_display.GetText(0);
@@ -210,22 +224,32 @@ void CSkelmarBasePropertyPage::OnDigit(char ch) {
 }
 
 void CSkelmarBasePropertyPage::OnOperator(int op) {
+    if (g_pending == 1 && g_afterOperator == 1) {
+        // Straight after another operator key: the user changed their mind
+        // about the operation, so the new key takes its place and nothing
+        // else moves.
+        m_pCalc->m_operation = op;
+        g_lastResult = g_value;
+        return;
+    }
     std::string text;
     GetDisplayText(text);
     m_tape.InsertAtTop(text);
     if (g_pending == 1) {
-        // Complete the waiting operation first, left to right, and carry on
-        // from its result as the display shows it.
+        // Complete the waiting operation first, left to right. The result
+        // keeps its digits as the current value, as after "="; the next
+        // operation starts from it as the display shows it.
         m_pCalc->Push(ReadNumber(text));
         m_pCalc->Evaluate();
         g_lastResult = m_pCalc->m_result;
-        const std::string shown = FormatValue(m_pCalc->m_result);
+        g_value = m_pCalc->m_result;
+        const std::string shown = FormatValue(g_value);
         SetDisplayText(shown);
-        g_value = ReadNumber(shown);
+        m_pCalc->Push(ReadNumber(shown));
     } else {
         g_value = ReadNumber(text);
+        m_pCalc->Push(g_value);
     }
-    m_pCalc->Push(g_value);
     m_pCalc->m_operation = op;
     g_entering = 0;
     g_pending = 1;
@@ -374,6 +398,7 @@ bool CSkelmarBasePropertyPage::PasteText(const std::string& text) {
     SetDisplayText(number);
     g_value = ReadNumber(number);
     g_entering = 1;
+    g_afterOperator = 0;  // a paste is a command like any other
     return true;
 }
 

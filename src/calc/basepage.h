@@ -45,6 +45,8 @@ class CSkelmarBasePropertyPage : public pagekit::Page {
     bool OnSetActive() override;
     bool OnKillActive() override;
     bool PreTranslateMessage(const pagekit::Message& msg) override;
+    // Runs the command and notes whether it was an operator key.
+    bool OnCommand(int id, int notifyCode = pagekit::BN_CLICKED) override;
 
     // Display operations.
     void GetDisplayText(std::string& text) const;

@@ -11,6 +11,9 @@ extern int g_pending;   // 1 from an operator key until "="
 extern double g_value;  // the current value
 extern double g_lastResult;
 extern double g_memory;
+// 1 when the last command a page ran was an operator key, so that the next
+// operator key replaces the pending operation instead of completing it.
+extern int g_afterOperator;
 
 // Everything back to the state of a freshly started program.
 void ResetCalculatorState();

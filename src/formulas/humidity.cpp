@@ -9,10 +9,13 @@ namespace skelmar {
 double DewPoint(double temperatureC, double humidityPct) {
     const double t = temperatureC;
     const double h = humidityPct;
+    // Tetens' 17.2694 and 610.78 Pa, with 238.3 °C where Tetens has 237.3 (see
+    // the header).
     const double a = (t / (t + 238.3)) * 17.2694;
     // Saturation vapour pressure over water, in pascals.
     double s = std::exp(a) * 610.78;
-    // Strictly below zero: 0 and -0 keep the curve over water.
+    // Strictly below zero: 0 and -0 keep the curve over water. The quadratic
+    // takes the pressure over water to a pressure over ice.
     if (t < 0) {
         s = (std::pow(s, 2.0) * 0.000244 + s * 0.855) - 4.86;
     }
@@ -24,6 +27,8 @@ double DewPoint(double temperatureC, double humidityPct) {
 }
 
 double RelativeHumidity(double temperatureC, double dewPointC) {
+    // Bosen's approximation: numerator and denominator in °C, then the eighth
+    // power.
     const double t = temperatureC;
     const double n = (112 - t * 0.1) + dewPointC;
     const double d = t * 0.9 + 112;
@@ -37,10 +42,12 @@ double HeatIndex(double temperatureC, double humidityPct) {
     if (f <= 40) {
         return temperatureC;
     }
+    // The NWS's simple formula; below 80 °F the regression does not apply.
     const double simple = (((f + 61) + (f - 68) * 1.2) + h * 0.094) * 0.5;
     if (simple < 80) {
         return FahrenheitToCelsius(simple);
     }
+    // The Rothfusz regression, one term at a time.
     const double f2 = std::pow(f, 2.0);
     const double h2 = std::pow(h, 2.0);
     double hi = h * 10.14333127 + f * 2.04901523;
@@ -51,8 +58,9 @@ double HeatIndex(double temperatureC, double humidityPct) {
     hi = hi + (f2 * h) * 0.00122874;
     hi = hi + (h2 * f) * 0.00085282;
     hi = hi - (h2 * f2) * 1.99e-06;
-    // The range tests keep the square root's argument non-negative; the last
-    // factor is the nearest double to 1/17.
+    // The NWS's low-humidity and high-humidity adjustments. The range tests
+    // keep the square root's argument non-negative; the last factor is the
+    // nearest double to 1/17.
     if (h < 13 && 80 <= f && f <= 112) {
         hi = hi - ((13 - h) * 0.25) * std::sqrt((17 - std::fabs(f - 95)) * 0.058823529411764705);
     } else if (h > 85 && 80 <= f && f <= 87) {

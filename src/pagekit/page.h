@@ -100,8 +100,9 @@ class Page {
     virtual bool PreTranslateMessage(const Message& msg);
 
     // A WM_COMMAND: runs the handler of the first table entry for `id`.
-    // Returns whether a handler ran.
-    bool OnCommand(int id, int notifyCode = BN_CLICKED);
+    // Returns whether a handler ran. Clicks and the key filter both come
+    // through here, so a page class that overrides it sees every command.
+    virtual bool OnCommand(int id, int notifyCode = BN_CLICKED);
 
     // A user's click on control `id`: an auto radio button is checked and the
     // rest of its group cleared, then the click is sent as a command. A click

@@ -28,6 +28,7 @@
 #include "app/skelmar_app.h"
 #include "calc/calcstate.h"
 #include "exact.h"
+#include "pagekit/messages.h"
 #include "res/resource.h"
 
 namespace skelmar::test {
@@ -129,9 +130,20 @@ struct Tab {
     int index;
 };
 
-// One step of a session: a click on a control of the shown page, keys
-// pressed on it, or a tab change.
-using Step = std::variant<int, std::string_view, Tab>;
+// A key-down or character message offered to the shown page's key filter.
+struct Key {
+    pagekit::Message msg;
+};
+
+// A paste of clipboard text into the shown page.
+struct Paste {
+    const char* text;
+};
+
+// One step of a session: a click on a control of the shown page, keypad
+// buttons pressed on it (the Press() legend), a key message, a paste, or a
+// tab change.
+using Step = std::variant<int, std::string_view, Tab, Key, Paste>;
 
 // A session on one tab of a freshly started program, and what it leaves.
 struct Session {
@@ -184,6 +196,10 @@ class AppTest : public ::testing::Test {
                 Click(*id);
             } else if (const Tab* tab = std::get_if<Tab>(&step)) {
                 Show(tab->index);
+            } else if (const Key* key = std::get_if<Key>(&step)) {
+                Calc().PreTranslateMessage(key->msg);
+            } else if (const Paste* paste = std::get_if<Paste>(&step)) {
+                Calc().PasteText(paste->text);
             } else {
                 Press(std::get<std::string_view>(step));
             }

@@ -54,13 +54,40 @@ const KeypadCase kKeypadCases[] = {
       "0",
       0,
       0}},
-    // An operator key while pending completes the waiting operation first.
-    {"1/3*", {{"0.333333"}, {"3", "1"}, "0.33333299999999999", "0.33333333333333331", "0", 0, 1}},
+    // An operator key while pending completes the waiting operation first,
+    // left to right. Its result keeps its digits as the current value; the
+    // next operation starts from it as shown.
+    {"1/3*", {{"0.333333"}, {"3", "1"}, "0.33333333333333331", "0.33333333333333331", "0", 0, 1}},
+    {"1/3*M",
+     {{"0.333333"},
+      {"3", "1"},
+      "0.33333333333333331",
+      "0.33333333333333331",
+      "0.33333333333333331",
+      0,
+      1}},
     {"1/3*3=",
      {{"0.999999"}, {"3", "3", "1"}, "0.99999899999999997", "0.99999899999999997", "0", 0, 0}},
     {"2+3*", {{"5"}, {"3", "2"}, "5", "5", "0", 0, 1}},
     {"2+3*4=", {{"20"}, {"4", "3", "2"}, "20", "20", "0", 0, 0}},
     {"9-4-1=", {{"4"}, {"1", "4", "9"}, "4", "4", "0", 0, 0}},
+    {"5+2-1=", {{"6"}, {"1", "2", "5"}, "6", "6", "0", 0, 0}},
+    // "MR" between two operator keys is a command: the sum is completed first.
+    {"4MC1+R*2=", {{"10"}, {"2", "4", "1"}, "10", "10", "4", 0, 0}},
+    // An operator key straight after another replaces it; display, tape and
+    // entry stay, and the last result takes the current value.
+    {"5+*", {{"5"}, {"5"}, "5", "5", "0", 0, 1}},
+    {"5+*3=", {{"15"}, {"3", "5"}, "15", "15", "0", 0, 0}},
+    {"5++3=", {{"8"}, {"3", "5"}, "8", "8", "0", 0, 0}},
+    {"2*-3=", {{"-1"}, {"3", "2"}, "-1", "-1", "0", 0, 0}},
+    {"8/-*+2=", {{"10"}, {"2", "8"}, "10", "10", "0", 0, 0}},
+    {"+*3=", {{"0"}, {"3", ""}, "0", "0", "0", 0, 0}},
+    {"2+3*-", {{"5"}, {"3", "2"}, "5", "5", "0", 0, 1}},
+    {"2+3*-1=", {{"4"}, {"1", "3", "2"}, "4", "4", "0", 0, 0}},
+    {"1/3*-", {{"0.333333"}, {"3", "1"}, "0.33333333333333331", "0.33333333333333331", "0", 0, 1}},
+    {"1/3*-1=",
+     {{"-0.666667"}, {"1", "3", "1"}, "-0.66666700000000001", "-0.66666700000000001", "0", 0, 0}},
+    {"7-3=+*2=", {{"8"}, {"2", "4", "3", "7"}, "8", "8", "0", 0, 0}},
     // Invalid arithmetic shows what the formatted output makes of it; 0/0 is
     // the processor's default NaN, whose sign bit is set.
     {"0/0=", {{"-nan"}, {"0", "0"}, "nan", "nan", "0", 0, 0}},
@@ -131,8 +158,73 @@ TEST_F(KeypadTest, KeypadSequences) {
     }
 }
 
+// Whether a second operator key replaces the first depends on what came
+// between them: any command a page runs does, a tab change, a key the filter
+// does not take, a click on a list box or a refused paste does not. Each
+// session is 5 "+", the step, then "*" 3 "=": 15 with the tape 3, 5 when the
+// "*" replaced the "+".
+TEST_F(KeypadTest, ACommandBetweenTwoOperatorKeysCompletesTheFirstNothingElseDoes) {
+    using test::Key;
+    using test::Paste;
+    using test::Tab;
+    const Snapshot replaced{{"15"}, {"3", "5"}, "15", "15", "0", 0, 0};
+    const Snapshot sumOfFives{{"30"}, {"3", "5", "5"}, "30", "30", "0", 0, 0};
+    ExpectSessions({
+        {"showing the same tab again",
+         kTemperatureTab,
+         {"5+", Tab{kTemperatureTab}, "*3="},
+         replaced},
+        {"a visit to the About tab",
+         kTemperatureTab,
+         {"5+", Tab{kAboutTab}, Tab{kTemperatureTab}, "*3="},
+         replaced},
+        {"a click on the display", kTemperatureTab, {"5+", IDC_DISPLAY, "*3="}, replaced},
+        {"a click on the tape", kTemperatureTab, {"5+", IDC_TAPE, "*3="}, replaced},
+        {"the keypad separator",
+         kTemperatureTab,
+         {"5+", Key{{pagekit::WM_KEYDOWN, pagekit::VK_SEPARATOR}}, "*3="},
+         replaced},
+        {"a typed comma", kTemperatureTab, {"5+", Key{{pagekit::WM_CHAR, ','}}, "*3="}, replaced},
+        {"a refused paste", kTemperatureTab, {"5+", Paste{"abc"}, "*3="}, replaced},
+        {"<- with no entry", kTemperatureTab, {"5+B*3="}, sumOfFives},
+        {"Backspace typed",
+         kTemperatureTab,
+         {"5+", Key{{pagekit::WM_KEYDOWN, pagekit::VK_BACK}}, "*3="},
+         sumOfFives},
+        {"MS", kTemperatureTab, {"5+M*3="}, {{"30"}, {"3", "5", "5"}, "30", "30", "5", 0, 0}},
+        {"MC", kTemperatureTab, {"5+X*3="}, sumOfFives},
+        {"MR", kTemperatureTab, {"5+R*3="}, {{"15"}, {"3", "0", "5"}, "15", "15", "0", 0, 0}},
+        {"CE", kTemperatureTab, {"5+E*3="}, {{"15"}, {"3", "", "5"}, "15", "15", "0", 0, 0}},
+        {"+/-", kTemperatureTab, {"5+S*3="}, {{"0"}, {"3", "-5", "5"}, "0", "0", "0", 0, 0}},
+        {"C", kTemperatureTab, {"5+C*3="}, {{"0"}, {"3", ""}, "0", "0", "0", 0, 0}},
+        {"the unit already checked", kTemperatureTab, {"5+", IDC_FAHRENHEIT, "*3="}, sumOfFives},
+        {"a unit change",
+         kTemperatureTab,
+         {"5+", IDC_CELSIUS, "*3="},
+         {{"-30"}, {"3", "-15", "5"}, "-30", "-30", "0", 0, 0}},
+        {"Store",
+         kTemperatureTab,
+         {"5+", IDC_STORE_TEMPERATURE, "*3="},
+         sumOfFives,
+         {"-15", "0", "0"}},
+        {"Recall",
+         kTemperatureTab,
+         {"5+", IDC_RECALL_TEMPERATURE, "*3="},
+         {{"111"}, {"3", "32", "5"}, "111", "111", "0", 0, 0}},
+        {"Calculate",
+         kTemperatureTab,
+         {"5+", IDC_CALC_HEAT_INDEX, "*3="},
+         {{"111"}, {"3", "32", "5"}, "111", "111", "0", 0, 0}},
+        {"an accepted paste",
+         kTemperatureTab,
+         {"5+", Paste{"2"}, "*3="},
+         {{"21"}, {"3", "2", "5"}, "21", "21", "0", 0, 0}},
+    });
+}
+
 // "=" with nothing pending leaves the record alone; an operator key while
-// pending leaves the shown intermediate result as the left operand.
+// pending leaves the shown intermediate result as the left operand, and one
+// straight after it changes only the operation.
 TEST_F(KeypadTest, KeypadLeavesTheEngineRecordAsTheNextKeyNeedsIt) {
     const CCalcEngine& e = *App().Temperature().GetCalc();
     Press("7-3==");
@@ -148,10 +240,29 @@ TEST_F(KeypadTest, KeypadLeavesTheEngineRecordAsTheNextKeyNeedsIt) {
     EXPECT_EQ(G17(f.m_operand2), "0.33333299999999999");
     EXPECT_EQ(G17(f.m_result), "0.33333333333333331");
 
+    // A replacing operator key changes only the operation.
+    Press("-");
+    EXPECT_EQ(f.m_operation, OP_SUBTRACT);
+    EXPECT_EQ(G17(f.m_operand1), "0");
+    EXPECT_EQ(G17(f.m_operand2), "0.33333299999999999");
+    EXPECT_EQ(G17(f.m_result), "0.33333333333333331");
+
     Press("C");
     EXPECT_EQ(f.m_operation, OP_ADD);
     EXPECT_EQ(G17(f.m_operand2), "0");
     EXPECT_EQ(G17(f.m_result), "0");
+}
+
+// Whether the last command was an operator key is shared state like the
+// pending flag: a new run starts without it.
+TEST_F(KeypadTest, ANewRunForgetsTheLastOperatorKey) {
+    Press("5+");
+    EXPECT_EQ(g_afterOperator, 1);
+    Show(kWindTab);
+    EXPECT_EQ(g_afterOperator, 1);
+    Restart();
+    EXPECT_EQ(g_afterOperator, 0);
+    EXPECT_EQ(g_pending, 0);
 }
 
 // Copy takes the display text as shown.

@@ -61,6 +61,8 @@ if [ "${1:-}" = --inside ]; then
     expect_after 7 'key --delay 30 KP_5 KP_Add KP_2 KP_Enter'
     # Backspace, then Return as "=".
     expect_after 9 'type --delay 30 98' 'key --delay 30 BackSpace Return'
+    # A second operator key replaces the first (else 5 + 5, times 3, is 30).
+    expect_after 15 'type --delay 30 5+*3='
 
     "$xprobe" close "$window" || fail "the close request could not be sent"
     tries=0

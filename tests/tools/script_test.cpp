@@ -138,6 +138,36 @@ TEST(ScriptDriver, StopsAtTheFirstLineItCannotRead) {
     }
 }
 
+// The text form is what a person reads where the window cannot open: the
+// comments as written, each dump as the shown tab, its display and its tape.
+TEST(ScriptDriver, TextDumpsShowCommentsDisplayAndTape) {
+    struct Case {
+        const char* script;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"dump\n", "    Temperature tab, display: empty\n    tape, newest first: empty\n"},
+        {"# Adding.\ntype 12+3=\ndump\n",
+         "Adding.\n    Temperature tab, display: 15\n    tape, newest first: 3, 12\n"},
+        // Only the one blank after "#" goes; indented comments and bare "#" too.
+        {"  #  two blanks\n#\ntype 7\ndump\n",
+         " two blanks\n\n    Temperature tab, display: 7\n    tape, newest first: empty\n"},
+        {"type 5+\ntab Wind\ndump\n", "    Wind tab, display: 5\n    tape, newest first: 5\n"},
+        {"tab About\ndump\n", "    About tab: no display, no tape\n"},
+        {"type 1/0=\ndump\n", "    Temperature tab, display: inf\n    tape, newest first: 0, 1\n"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.script);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunScript(in, out, err, DumpStyle::kText), 0) << c.script;
+        EXPECT_EQ(out.str(), c.text) << c.script;
+        EXPECT_EQ(err.str(), "") << c.script;
+    }
+    // Comments stay out of the JSON form.
+    EXPECT_EQ(Play("# a comment\n").dumps.size(), 0u);
+}
+
 TEST(ScriptDriver, EmptyInputEndsCleanly) {
     const Session run = Play("");
     EXPECT_EQ(run.status, 0);
