@@ -91,20 +91,28 @@ GroupFrame::GroupFrame(const QString& caption, QWidget* parent)
         return true;
     }();
     (void)told;
+    Measure();
 }
 
-QRect GroupFrame::CaptionRect() const {
-    if (m_caption.isEmpty()) {
-        return QRect();
-    }
+void GroupFrame::Measure() {
     const QFontMetrics metrics = fontMetrics();
-    // About one average character from the corner, as dialogs place it.
-    const int inset = DialogUnits(font(), this).ToPixelsX(4);
-    return QRect(inset, 0, metrics.horizontalAdvance(m_caption), metrics.height());
+    const DialogUnits units(font(), this);
+    m_topLine = metrics.height() / 2;
+    // The line stops a little short of the caption on both sides.
+    m_gap = std::max(2, units.ToPixelsX(1));
+    // The caption stands about one average character from the corner, as
+    // dialogs place it.
+    m_captionRect =
+        m_caption.isEmpty()
+            ? QRect()
+            : QRect(units.ToPixelsX(4), 0, metrics.horizontalAdvance(m_caption), metrics.height());
 }
 
-int GroupFrame::TopLineY() const {
-    return fontMetrics().height() / 2;
+void GroupFrame::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        Measure();
+    }
 }
 
 void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
@@ -112,7 +120,7 @@ void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
     const QPalette& colors = palette();
     painter.setPen(QPen(FrameColor(colors), 1));
 
-    const int top = TopLineY();
+    const int top = m_topLine;
     const int left = 0;
     const int right = width() - 1;
     const int bottom = height() - 1;
@@ -120,13 +128,12 @@ void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(left, bottom, right, bottom);
     painter.drawLine(right, bottom, right, top);
 
-    const QRect caption = CaptionRect();
+    const QRect caption = m_captionRect;
     if (caption.isEmpty()) {
         painter.drawLine(left, top, right, top);
         return;
     }
-    // The line stops a little short of the caption on both sides.
-    const int gap = std::max(2, DialogUnits(font(), this).ToPixelsX(1));
+    const int gap = m_gap;
     painter.drawLine(left, top, caption.left() - gap, top);
     if (caption.right() + gap < right) {
         painter.drawLine(caption.right() + gap, top, right, top);

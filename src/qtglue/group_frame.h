@@ -38,15 +38,22 @@ class GroupFrame : public QWidget {
     QString Caption() const { return m_caption; }
     // Where the caption's text stands, in the widget's coordinates (empty for a
     // box without caption); the top frame line is broken there.
-    QRect CaptionRect() const;
+    QRect CaptionRect() const { return m_captionRect; }
     // The row of the top frame line.
-    int TopLineY() const;
+    int TopLineY() const { return m_topLine; }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Where caption and lines go in the font in use.
+    void Measure();
+
     QString m_caption;
+    QRect m_captionRect;
+    int m_topLine = 0;
+    int m_gap = 0;
 };
 
 }  // namespace skelmar::qtglue
