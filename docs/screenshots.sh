@@ -1,16 +1,22 @@
 #!/bin/sh
 # Takes the README's screenshots: one PNG of each tab of the real window on a
 # virtual X server. Needs xvfb, xdotool and imagemagick.
-#   docs/screenshots.sh [BUILD_DIR]
+#   docs/screenshots.sh [BUILD_DIR [OUT_DIR [PROGRAM OPTION...]]]
+# The PNGs go to OUT_DIR (docs/ by default); options such as "-style windows"
+# go to the program, and QT_QPA_PLATFORMTHEME or GTK_THEME from the
+# environment choose other looks.
 set -eu
 if [ "${1:-}" != --inside ]; then
     build=$(cd "${1:-build}" && pwd)
-    exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$build"
+    out=$(cd "${2:-$(dirname "$0")}" && pwd)
+    shift $(($# < 2 ? $# : 2))
+    exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$build" "$out" "$@"
 fi
 build=$2
-out=$(cd "$(dirname "$0")" && pwd)
+out=$3
+shift 3
 
-QT_QPA_PLATFORM=xcb "$build/bin/skelmar" &
+QT_QPA_PLATFORM=xcb "$build/bin/skelmar" "$@" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=
@@ -23,17 +29,18 @@ xdotool windowfocus --sync "$window"
 shot() {
     sleep 0.4
     import -window "$window" "$out/$1.png"
-    echo "wrote docs/$1.png"
+    echo "wrote $out/$1.png"
 }
-# A little of each tab's work, so the pictures show the calculator in use.
-# Clicks at the buttons' places in the default font: Store Temperature, Store
-# Humidity, Calculate Heat Index.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+# A little of each tab's work, so the pictures show the calculator in use,
+# driven by the keyboard so that it works in any style and font: from the
+# unit radios, Tab goes to Store Temperature, two more to Store Humidity and
+# four more to Calculate Heat Index; Space presses the button.
+key() { xdotool key --delay 30 "$@"; sleep 0.1; }
 xdotool type --delay 20 86
-click 97 115
+key Tab space
 xdotool type --delay 20 60
-click 251 115
-click 96 207
+key Tab Tab space
+key Tab Tab Tab Tab space
 shot temperature
 xdotool key --delay 20 ctrl+Next
 xdotool type --delay 20 12+3=

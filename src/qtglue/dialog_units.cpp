@@ -16,8 +16,8 @@ int MulDiv(int a, int b, int c) {
 
 }  // namespace
 
-DialogUnits::DialogUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
+DialogUnits::DialogUnits(const QFont& font, const QPaintDevice* device) {
+    const QFontMetrics metrics(font, device);
     // The average width is that of the 52 letters, rounded to whole pixels.
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));

@@ -8,11 +8,15 @@
 #include <QRect>
 #include <QSize>
 
+class QPaintDevice;
+
 namespace skelmar::qtglue {
 
 class DialogUnits {
   public:
-    explicit DialogUnits(const QFont& font);
+    // `device` is where the font is drawn (its logical DPI sizes the font);
+    // without one, the primary screen.
+    explicit DialogUnits(const QFont& font, const QPaintDevice* device = nullptr);
 
     // Average character width and character height of the font, in pixels.
     int BaseX() const { return m_baseX; }

@@ -9,14 +9,18 @@
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "calc/basepage.h"
 #include "qtglue/accessibility.h"
+#include "qtglue/contrast_style.h"
 #include "qtglue/key_filter.h"
 #include "qtglue/locale_paste.h"
 #include "qtglue/page_controls.h"
 #include "qtglue/text.h"
+#include "qtglue/window_icon.h"
 
 namespace skelmar::qtglue {
 
@@ -29,8 +33,13 @@ constexpr int kMarginUnits = 4;
 }  // namespace
 
 MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
-    : QWidget(parent), m_app(app), m_units(font()), m_tabs(new QTabWidget(this)) {
+    : QWidget(parent),
+      m_app(app),
+      m_units(font(), this),
+      m_style(new ContrastStyle),
+      m_tabs(new QTabWidget(this)) {
     InstallAccessibility(*this);
+    m_style->setParent(this);
     pagekit::Sheet& sheet = m_app.Sheet();
     setWindowTitle(ToQString(m_app.Sheet().Caption()));
 
@@ -81,6 +90,10 @@ MainWindow::~MainWindow() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FollowScreen();
+    if (isMinimized()) {
+        SetIconSoon();  // shown in a task bar before it is ever drawn
+    }
     // Centred once, when the window's size is final (after the style has
     // polished the widgets); afterwards the user's placement stands.
     if (!m_placed && !event->spontaneous()) {
@@ -126,6 +139,11 @@ void MainWindow::BuildPage(int index) {
     }
     auto* controls = new PageControls(*m_app.Sheet().GetPage(index), *area, m_units);
     m_controls[static_cast<size_t>(index)] = controls;
+    // Borders and focus rings that stay visible; the style's metrics are the
+    // application style's, so the layout stands.
+    for (QWidget* control : controls->TabOrder()) {
+        control->setStyle(m_style);
+    }
     // Changing tabs from inside a page moves the focus onto the new page's area
     // before its widgets exist; hand it on to the page's first control.
     if (QApplication::focusWidget() == area && !controls->TabOrder().empty()) {
@@ -195,6 +213,78 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return OfferKey(key,
                     [page](const pagekit::Message& msg) { return page->PreTranslateMessage(msg); });
+}
+
+}  // namespace skelmar::qtglue
+
+namespace skelmar::qtglue {
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new application font reaches the children first, then the window.
+    if (event->type() == QEvent::FontChange) {
+        LayOutAgain();
+    }
+}
+
+void MainWindow::FollowScreen() {
+    QWindow* window = windowHandle();
+    if (window == nullptr || m_followingScreen) {
+        return;
+    }
+    m_followingScreen = true;
+    const auto follow = [this](QScreen* screen) {
+        disconnect(m_dpiConnection);
+        if (screen != nullptr) {
+            m_dpiConnection = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                                      [this] { LayOutAgain(); });
+        }
+    };
+    follow(window->screen());
+    connect(window, &QWindow::screenChanged, this, [this, follow](QScreen* screen) {
+        follow(screen);
+        LayOutAgain();
+    });
+}
+
+void MainWindow::LayOutAgain() {
+    if (m_areas.empty()) {
+        return;  // still being built
+    }
+    m_units = DialogUnits(font(), this);
+    const int marginX = m_units.ToPixelsX(kMarginUnits);
+    const int marginY = m_units.ToPixelsY(kMarginUnits);
+    layout()->setContentsMargins(marginX, marginY, marginX, marginY);
+    const pagekit::Sheet& sheet = m_app.Sheet();
+    for (int i = 0; i < static_cast<int>(m_areas.size()); ++i) {
+        const skelmar::PageTemplate& page = sheet.GetPage(i)->Template();
+        m_areas[static_cast<size_t>(i)]->setFixedSize(m_units.ToPixels(page.cx, page.cy));
+        if (PageControls* controls = Controls(i)) {
+            controls->LayOut(m_units);
+        }
+    }
+    layout()->activate();
+}
+
+}  // namespace skelmar::qtglue
+
+namespace skelmar::qtglue {
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    SetIconSoon();
+}
+
+void MainWindow::SetIconSoon() {
+    if (m_iconAsked) {
+        return;
+    }
+    m_iconAsked = true;
+    // Decoding the renderings and handing them to the window system takes
+    // longer than the rest of the window's start; it is done once the window
+    // is on the screen, so it does not hold the window back. Window managers
+    // and task bars follow a later change of the icon.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
 }
 
 }  // namespace skelmar::qtglue

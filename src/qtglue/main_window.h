@@ -11,6 +11,7 @@
 #include "app/skelmar_app.h"
 #include "qtglue/dialog_units.h"
 
+class QStyle;
 class QTabWidget;
 
 namespace skelmar::qtglue {
@@ -33,9 +34,15 @@ class MainWindow : public QWidget {
     PageControls* Controls(int index) const;
     const DialogUnits& Units() const { return m_units; }
 
+    // Lays the window and every page built so far out again from dialog
+    // units of the font in use, at the screen's present DPI.
+    void LayOutAgain();
+
   protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -44,13 +51,22 @@ class MainWindow : public QWidget {
     // The quantity page shown, when `focus` is inside its area or on the tab
     // bar; else nullptr.
     CSkelmarBasePropertyPage* QuantityPageHolding(const QWidget* focus) const;
+    // Lays out again when the window moves to another screen or its screen's
+    // logical DPI changes.
+    void FollowScreen();
+    // Gives the window the program's icon, from the event loop.
+    void SetIconSoon();
 
     CSkelmarApp& m_app;
     bool m_placed = false;  // centred on the screen at the first showing
     DialogUnits m_units;
+    QStyle* m_style;  // of the page controls; a child of the window
     QTabWidget* m_tabs;
     std::vector<QWidget*> m_areas;
     std::vector<PageControls*> m_controls;  // owned by their areas
+    bool m_followingScreen = false;
+    bool m_iconAsked = false;
+    QMetaObject::Connection m_dpiConnection;
 };
 
 }  // namespace skelmar::qtglue

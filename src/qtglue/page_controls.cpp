@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -13,6 +12,8 @@
 #include <string_view>
 
 #include "qtglue/accessibility.h"
+#include "qtglue/caption_fit.h"
+#include "qtglue/group_frame.h"
 #include "qtglue/list_box_model.h"
 #include "qtglue/text.h"
 #include "res/resource.h"
@@ -96,9 +97,9 @@ QRect FitAroundCentre(const QWidget& text, const QRect& box, const QRect& bounds
 }  // namespace
 
 PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units)
-    : QObject(&area), m_page(page) {
+    : QObject(&area), m_page(page), m_area(area) {
     const std::span<const ControlTemplate> controls = page.Template().controls;
-    std::vector<QGroupBox*> groupBoxes;
+    std::vector<QWidget*> groupBoxes;
     QButtonGroup* radioGroup = nullptr;
 
     for (const ControlTemplate& control : controls) {
@@ -145,10 +146,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 break;
             }
             case ControlKind::GroupBox: {
-                auto* box = new QGroupBox(ToQString(control.caption), &area);
-                // Drawn behind the controls it frames, and never in their way.
-                box->setAttribute(Qt::WA_TransparentForMouseEvents);
-                box->setFocusPolicy(Qt::NoFocus);
+                auto* box = new GroupFrame(ToQString(control.caption), &area);
                 groupBoxes.push_back(box);
                 widget = box;
                 break;
@@ -170,11 +168,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 break;
             }
         }
-        QRect geometry = units.ToPixels(control.x, control.y, control.cx, control.cy);
-        if (control.kind == ControlKind::StaticText) {
-            geometry = FitAroundCentre(*widget, geometry, area.rect());
-        }
-        widget->setGeometry(geometry);
+        m_placed.push_back({widget, &control});
         widget->setObjectName(ToQString(control.name));
         DescribeControl(*widget, page.Template(), control);
         widget->setEnabled(!control.disabled);
@@ -188,13 +182,27 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
         }
         widget->show();
     }
-    for (QGroupBox* box : groupBoxes) {
+    for (QWidget* box : groupBoxes) {
         box->lower();
     }
+    LayOut(units);
     for (size_t i = 1; i < m_tabOrder.size(); ++i) {
         QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
     }
     m_page.SetCheckView(this);
+}
+
+void PageControls::LayOut(const DialogUnits& units) {
+    for (const auto& [widget, control] : m_placed) {
+        QRect geometry = units.ToPixels(control->x, control->y, control->cx, control->cy);
+        if (control->kind == ControlKind::StaticText) {
+            geometry = FitAroundCentre(*widget, geometry, m_area.rect());
+        }
+        widget->setGeometry(geometry);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            FitCaption(*button);
+        }
+    }
 }
 
 PageControls::~PageControls() {

@@ -11,6 +11,7 @@
 
 #include "pagekit/page.h"
 #include "qtglue/dialog_units.h"
+#include "res/templates.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -35,13 +36,24 @@ class PageControls : public QObject, public pagekit::CheckView {
 
     void CheckChanged(int id, bool checked) override;
 
+    // Places every control by its template in `units` (again, after a change of
+    // font or DPI), and fits the button captions to their new sizes.
+    void LayOut(const DialogUnits& units);
+
   private:
     void OnClicked(int id);
     void OnRadioChecked(int id);
     void OnRadioClicked(int id);
     void SetButtonChecked(QAbstractButton& button, bool checked);
 
+    struct Placed {
+        QWidget* widget;
+        const skelmar::ControlTemplate* control;
+    };
+
     pagekit::Page& m_page;
+    QWidget& m_area;
+    std::vector<Placed> m_placed;  // every widget made, with the template it was made from
     std::unordered_map<int, QWidget*> m_controls;
     std::unordered_map<int, QButtonGroup*> m_radioGroups;  // by radio button id
     std::vector<QWidget*> m_tabOrder;

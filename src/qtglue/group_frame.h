@@ -1,0 +1,59 @@
+// A dialog's group box as its template means it: a thin frame over the whole
+// box with its caption set into the top edge, the top line running through
+// the middle of the caption's height. Controls are placed by the template's
+// coordinates, which leave the caption's strip and the lines free; a style's
+// own group box (Fusion puts its title above the frame) would not. The frame
+// is drawn from the palette, so it stays visible in dark and high-contrast
+// colour schemes.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QPalette;
+
+namespace skelmar::qtglue {
+
+// The colour for frame lines on `palette`'s window background: its Mid role,
+// moved towards WindowText until it stands out from Window by a contrast ratio
+// of at least 3:1 (what a line a user must see needs).
+QColor FrameColor(const QPalette& palette);
+
+// The colour for the focus ring of a control on `palette`'s window
+// background: its Highlight role, moved towards WindowText until it has that
+// same contrast against Window.
+QColor FocusColor(const QPalette& palette);
+
+// The contrast ratio of two colours (1 to 21), from their relative luminance.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+class GroupFrame : public QWidget {
+    Q_OBJECT
+
+  public:
+    GroupFrame(const QString& caption, QWidget* parent);
+
+    QString Caption() const { return m_caption; }
+    // Where the caption's text stands, in the widget's coordinates (empty for a
+    // box without caption); the top frame line is broken there.
+    QRect CaptionRect() const { return m_captionRect; }
+    // The row of the top frame line.
+    int TopLineY() const { return m_topLine; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Where caption and lines go in the font in use.
+    void Measure();
+
+    QString m_caption;
+    QRect m_captionRect;
+    int m_topLine = 0;
+    int m_gap = 0;
+};
+
+}  // namespace skelmar::qtglue
