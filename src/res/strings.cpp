@@ -71,8 +71,8 @@ constexpr Help kHelp[] = {
 
     {IDD_WIND, IDC_MPH, "Show wind speeds in miles per hour, converting the shown number"},
     {IDD_WIND, IDC_KNOTS, "Show wind speeds in knots, converting the shown number"},
-    {IDD_WIND, IDC_KMH, "Show wind speeds in kilometres per hour, converting the shown number"},
-    {IDD_WIND, IDC_MPS, "Show wind speeds in metres per second, converting the shown number"},
+    {IDD_WIND, IDC_KMH, "Show wind speeds in kilometers per hour, converting the shown number"},
+    {IDD_WIND, IDC_MPS, "Show wind speeds in meters per second, converting the shown number"},
     {IDD_WIND, IDC_FAHRENHEIT,
      "Show temperatures in degrees Fahrenheit, converting the shown number"},
     {IDD_WIND, IDC_CELSIUS, "Show temperatures in degrees Celsius, converting the shown number"},
@@ -86,10 +86,10 @@ constexpr Help kHelp[] = {
 
     {IDD_PRESSURE, IDC_INHG, "Show pressures in inches of mercury, converting the shown number"},
     {IDD_PRESSURE, IDC_MMHG,
-     "Show pressures in millimetres of mercury, converting the shown number"},
+     "Show pressures in millimeters of mercury, converting the shown number"},
     {IDD_PRESSURE, IDC_MILLIBAR, "Show pressures in millibars, converting the shown number"},
     {IDD_PRESSURE, IDC_FEET, "Show altitudes in feet, converting the shown number"},
-    {IDD_PRESSURE, IDC_METERS, "Show altitudes in metres, converting the shown number"},
+    {IDD_PRESSURE, IDC_METERS, "Show altitudes in meters, converting the shown number"},
     {IDD_PRESSURE, IDC_STORE_SEA_LEVEL, "Keep the shown number as the sea-level pressure"},
     {IDD_PRESSURE, IDC_STORE_OBSERVED, "Keep the shown number as the observed (station) pressure"},
     {IDD_PRESSURE, IDC_STORE_ALTITUDE, "Keep the shown number as the altitude"},
@@ -104,8 +104,8 @@ constexpr Help kHelp[] = {
      "Pressure altitude from the kept observed and sea-level pressures"},
 
     {IDD_PRECIPITATION, IDC_INCHES, "Show precipitation in inches, converting the shown number"},
-    {IDD_PRECIPITATION, IDC_CM, "Show precipitation in centimetres, converting the shown number"},
-    {IDD_PRECIPITATION, IDC_MM, "Show precipitation in millimetres, converting the shown number"},
+    {IDD_PRECIPITATION, IDC_CM, "Show precipitation in centimeters, converting the shown number"},
+    {IDD_PRECIPITATION, IDC_MM, "Show precipitation in millimeters, converting the shown number"},
 };
 
 bool IsQuantityPage(int pageId) {

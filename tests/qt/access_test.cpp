@@ -345,7 +345,7 @@ void AccessTest::tooltipsOnQuantityButtons_data() {
     QTest::newRow("feet") << kPressureTab << IDC_FEET
                           << "Show altitudes in feet, converting the shown number";
     QTest::newRow("meters") << kPressureTab << IDC_METERS
-                            << "Show altitudes in metres, converting the shown number";
+                            << "Show altitudes in meters, converting the shown number";
     QTest::newRow("recall observed") << kPressureTab << IDC_RECALL_OBSERVED
                                      << "Show the kept observed pressure in the selected unit";
     QTest::newRow("calculate sea level")
