@@ -49,6 +49,9 @@ xdotool key --delay 20 ctrl+Next
 xdotool type --delay 20 29.92
 shot pressure
 xdotool key --delay 20 ctrl+Next
+# The Pressure tab's entry follows to this tab: Delete ends it, so that 2.5
+# is a number of its own.
+key Delete
 xdotool type --delay 20 2.5
 shot precipitation
 xdotool key --delay 20 ctrl+Next
