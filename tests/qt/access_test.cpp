@@ -30,14 +30,7 @@
 #include "res/resource.h"
 #include "window_session.h"
 
-using skelmar::test::Click;
-using skelmar::test::ClicksOn;
-using skelmar::test::ClickTab;
-using skelmar::test::Control;
-using skelmar::test::DisplayText;
-using skelmar::test::FromView;
-using skelmar::test::Session;
-using skelmar::test::TapeLines;
+using namespace skelmar::test;
 
 namespace {
 

@@ -45,8 +45,7 @@ using skelmar::qtglue::FocusColor;
 using skelmar::qtglue::FrameColor;
 using skelmar::qtglue::GroupFrame;
 using skelmar::qtglue::MainWindow;
-using skelmar::test::FromView;
-using skelmar::test::Session;
+using namespace skelmar::test;
 
 namespace {
 

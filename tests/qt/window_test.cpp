@@ -28,15 +28,7 @@
 #include "window_session.h"
 
 using skelmar::qtglue::MainWindow;
-using skelmar::test::Click;
-using skelmar::test::ClicksOn;
-using skelmar::test::ClickTab;
-using skelmar::test::Control;
-using skelmar::test::DisplayText;
-using skelmar::test::FromView;
-using skelmar::test::List;
-using skelmar::test::Session;
-using skelmar::test::TapeLines;
+using namespace skelmar::test;
 
 namespace {
 
