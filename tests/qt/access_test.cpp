@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QListView>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -21,7 +20,6 @@
 #include <bit>
 #include <clocale>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "app/skelmar_app.h"
@@ -30,20 +28,11 @@
 #include "qtglue/main_window.h"
 #include "qtglue/page_controls.h"
 #include "res/resource.h"
+#include "window_session.h"
 
-using skelmar::CSkelmarApp;
-using skelmar::qtglue::MainWindow;
+using namespace skelmar::test;
 
 namespace {
-
-struct Session {
-    Session() : window(app) {
-        window.show();
-        window.activateWindow();
-    }
-    CSkelmarApp app;
-    MainWindow window;
-};
 
 // The text events the window sends, as "insert 12" / "remove 1", with the
 // name of the object that sent them.
@@ -73,10 +62,6 @@ void RecordEvent(QAccessibleEvent* event) {
     } else if (event->type() == QAccessible::TextUpdated) {
         g_textEvents->push_back({object, "update"});
     }
-}
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -116,13 +101,7 @@ class AccessTest : public QObject {
     void pasteInTheSystemLocale();
 
   private:
-    QWidget* Control(int id) const;
     QAccessibleInterface* Accessible(int id) const;
-    QString DisplayText() const;
-    QStringList TapeLines() const;
-    void Click(int id);
-    void ClickTab(int index);
-    void ClicksOn(const QList<int>& ids);
     void SendKey(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 scanCode,
                  quint32 keysym, const QString& text);
 
@@ -160,46 +139,8 @@ void AccessTest::cleanup() {
     m_session.reset();
 }
 
-QWidget* AccessTest::Control(int id) const {
-    const int shown = m_session->window.Tabs()->currentIndex();
-    skelmar::qtglue::PageControls* controls = m_session->window.Controls(shown);
-    return controls != nullptr ? controls->Control(id) : nullptr;
-}
-
 QAccessibleInterface* AccessTest::Accessible(int id) const {
-    return QAccessible::queryAccessibleInterface(Control(id));
-}
-
-QString AccessTest::DisplayText() const {
-    const QAbstractItemModel* model =
-        qobject_cast<QListView*>(Control(skelmar::IDC_DISPLAY))->model();
-    return model->rowCount() == 0 ? QString() : model->index(0, 0).data().toString();
-}
-
-QStringList AccessTest::TapeLines() const {
-    const QAbstractItemModel* model = qobject_cast<QListView*>(Control(skelmar::IDC_TAPE))->model();
-    QStringList lines;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        lines << model->index(row, 0).data().toString();
-    }
-    return lines;
-}
-
-void AccessTest::Click(int id) {
-    auto* button = qobject_cast<QAbstractButton*>(Control(id));
-    QVERIFY2(button != nullptr, qPrintable(QStringLiteral("no button %1").arg(id)));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void AccessTest::ClickTab(int index) {
-    QTabBar* bar = m_session->window.Tabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-}
-
-void AccessTest::ClicksOn(const QList<int>& ids) {
-    for (const int id : ids) {
-        Click(id);
-    }
+    return QAccessible::queryAccessibleInterface(Control(m_session->window, id));
 }
 
 void AccessTest::SendKey(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers,
@@ -247,32 +188,32 @@ void AccessTest::roles() {
     QFETCH(int, tab);
     QFETCH(int, id);
     QFETCH(int, role);
-    ClickTab(tab);
+    ClickTab(m_session->window, tab);
     QAccessibleInterface* iface = Accessible(id);
     QVERIFY(iface != nullptr);
     QCOMPARE(int(iface->role()), role);
     if (role == QAccessible::RadioButton) {
         QVERIFY(iface->state().checkable);
         QCOMPARE(bool(iface->state().checked),
-                 qobject_cast<QAbstractButton*>(Control(id))->isChecked());
+                 qobject_cast<QAbstractButton*>(Control(m_session->window, id))->isChecked());
     }
 }
 
 void AccessTest::radioGroupsFollowTheTemplates() {
     using namespace skelmar;
     const auto group = [this](int id) {
-        return qobject_cast<QAbstractButton*>(Control(id))->group();
+        return qobject_cast<QAbstractButton*>(Control(m_session->window, id))->group();
     };
-    ClickTab(kWindTab);
+    ClickTab(m_session->window, kWindTab);
     QVERIFY(group(IDC_MPH) != nullptr);
     QCOMPARE(group(IDC_MPS), group(IDC_MPH));
     QCOMPARE(group(IDC_KELVIN), group(IDC_FAHRENHEIT));
     QVERIFY(group(IDC_FAHRENHEIT) != group(IDC_MPH));
     // Checking a temperature unit leaves the speed unit checked.
-    Click(IDC_KELVIN);
-    QVERIFY(qobject_cast<QAbstractButton*>(Control(IDC_MPH))->isChecked());
-    QVERIFY(qobject_cast<QAbstractButton*>(Control(IDC_KELVIN))->isChecked());
-    ClickTab(kPressureTab);
+    Click(m_session->window, IDC_KELVIN);
+    QVERIFY(qobject_cast<QAbstractButton*>(Control(m_session->window, IDC_MPH))->isChecked());
+    QVERIFY(qobject_cast<QAbstractButton*>(Control(m_session->window, IDC_KELVIN))->isChecked());
+    ClickTab(m_session->window, kPressureTab);
     QCOMPARE(group(IDC_MILLIBAR), group(IDC_INHG));
     QVERIFY(group(IDC_FEET) != group(IDC_INHG));
 }
@@ -320,8 +261,8 @@ void AccessTest::keypadNamesInWords() {
     QFETCH(QString, name);
     // The same on every quantity page.
     for (const int tab : {skelmar::kTemperatureTab, skelmar::kPrecipitationTab}) {
-        ClickTab(tab);
-        QCOMPARE(qobject_cast<QAbstractButton*>(Control(id))->text(), caption);
+        ClickTab(m_session->window, tab);
+        QCOMPARE(qobject_cast<QAbstractButton*>(Control(m_session->window, id))->text(), caption);
         QCOMPARE(Accessible(id)->text(QAccessible::Name), name);
     }
 }
@@ -372,8 +313,8 @@ void AccessTest::tooltipsOnQuantityButtons() {
     QFETCH(int, tab);
     QFETCH(int, id);
     QFETCH(QString, tip);
-    ClickTab(tab);
-    QCOMPARE(Control(id)->toolTip(), tip);
+    ClickTab(m_session->window, tab);
+    QCOMPARE(Control(m_session->window, id)->toolTip(), tip);
     QCOMPARE(Accessible(id)->text(QAccessible::Description), tip);
 }
 
@@ -383,7 +324,7 @@ void AccessTest::everyQuantityButtonHasATooltip() {
     // page, and digits and operators, which say it by their names, have none.
     using namespace skelmar;
     for (const int tab : {kTemperatureTab, kWindTab, kPressureTab, kPrecipitationTab}) {
-        ClickTab(tab);
+        ClickTab(m_session->window, tab);
         const pagekit::Page& page = *m_session->app.Sheet().GetPage(tab);
         QStringList tips;
         for (const ControlTemplate& c : page.Template().controls) {
@@ -394,12 +335,12 @@ void AccessTest::everyQuantityButtonHasATooltip() {
             const QString what = FromView(page.Caption()) + " " + FromView(c.name);
             if (c.kind == ControlKind::AutoRadioButton ||
                 (c.kind == ControlKind::PushButton && (memory || !keypad))) {
-                const QString tip = Control(c.id)->toolTip();
+                const QString tip = Control(m_session->window, c.id)->toolTip();
                 QVERIFY2(!tip.isEmpty(), qPrintable(what));
                 QVERIFY2(!tips.contains(tip), qPrintable(what));
                 tips << tip;
             } else if (c.kind == ControlKind::PushButton) {
-                QVERIFY2(Control(c.id)->toolTip().isEmpty(), qPrintable(what));
+                QVERIFY2(Control(m_session->window, c.id)->toolTip().isEmpty(), qPrintable(what));
             }
         }
     }
@@ -425,9 +366,9 @@ void AccessTest::everyWayOfPressingARadio() {
     QFETCH(int, radio);
     QFETCH(QString, display);
     using namespace skelmar;
-    ClicksOn({IDC_DIGIT2, IDC_DIGIT1, IDC_DIGIT2});
-    auto* target = qobject_cast<QAbstractButton*>(Control(radio));
-    auto* fahrenheit = qobject_cast<QAbstractButton*>(Control(IDC_FAHRENHEIT));
+    ClicksOn(m_session->window, {IDC_DIGIT2, IDC_DIGIT1, IDC_DIGIT2});
+    auto* target = qobject_cast<QAbstractButton*>(Control(m_session->window, radio));
+    auto* fahrenheit = qobject_cast<QAbstractButton*>(Control(m_session->window, IDC_FAHRENHEIT));
     if (way == "mouse") {
         QTest::mouseClick(target, Qt::LeftButton);
     } else if (way == "space") {
@@ -450,19 +391,20 @@ void AccessTest::everyWayOfPressingARadio() {
         // A press is an animated click, which completes after a short while.
         QTest::qWait(300);
     }
-    QCOMPARE(DisplayText(), display);
+    QCOMPARE(DisplayText(m_session->window), display);
     const CSkelmarTemperaturePage& page = m_session->app.Temperature();
     for (const int id : {IDC_FAHRENHEIT, IDC_CELSIUS, IDC_KELVIN}) {
         const bool checked = id == radio;
-        QCOMPARE(qobject_cast<QAbstractButton*>(Control(id))->isChecked(), checked);
+        QCOMPARE(qobject_cast<QAbstractButton*>(Control(m_session->window, id))->isChecked(),
+                 checked);
         QCOMPARE(page.IsChecked(id), checked);
         QCOMPARE(bool(Accessible(id)->state().checked), checked);
     }
     // The unit changed once: the number now shown converts back exactly
     // (a second conversion would have gone from the new unit again).
     QCOMPARE(page.GetCheckedRadioButton(IDC_FAHRENHEIT, IDC_KELVIN), radio);
-    Click(IDC_FAHRENHEIT);
-    QCOMPARE(DisplayText(), QStringLiteral("212"));
+    Click(m_session->window, IDC_FAHRENHEIT);
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("212"));
 }
 
 void AccessTest::everyWayOfPressingAButton_data() {
@@ -476,7 +418,7 @@ void AccessTest::everyWayOfPressingAButton() {
     QFETCH(QString, way);
     using namespace skelmar;
     for (const int id : {IDC_DIGIT7, IDC_ADD, IDC_DIGIT2, IDC_EQUALS}) {
-        auto* button = qobject_cast<QAbstractButton*>(Control(id));
+        auto* button = qobject_cast<QAbstractButton*>(Control(m_session->window, id));
         if (way == "mouse") {
             QTest::mouseClick(button, Qt::LeftButton);
         } else if (way == "space") {
@@ -489,8 +431,8 @@ void AccessTest::everyWayOfPressingAButton() {
             QTest::qWait(250);
         }
     }
-    QCOMPARE(DisplayText(), QStringLiteral("9"));
-    QCOMPARE(TapeLines(), (QStringList{"2", "7"}));
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("9"));
+    QCOMPARE(TapeLines(m_session->window), (QStringList{"2", "7"}));
 }
 
 void AccessTest::displayAnnouncesEveryText_data() {
@@ -525,7 +467,7 @@ void AccessTest::displayAnnouncesEveryText() {
     QFETCH(QString, text);
     QStringList seen;
     for (const int id : clicks) {
-        Click(id);
+        Click(m_session->window, id);
         // Each command's text is told before the next input is handled.
         QCoreApplication::processEvents();
     }
@@ -545,13 +487,13 @@ void AccessTest::displayAnnouncesEveryText() {
 
 void AccessTest::hiddenDisplayIsNotShowing() {
     using namespace skelmar;
-    QWidget* temperatureDisplay = Control(IDC_DISPLAY);
+    QWidget* temperatureDisplay = Control(m_session->window, IDC_DISPLAY);
     QVERIFY(!QAccessible::queryAccessibleInterface(temperatureDisplay)->state().invisible);
-    ClickTab(kWindTab);
+    ClickTab(m_session->window, kWindTab);
     QVERIFY(QAccessible::queryAccessibleInterface(temperatureDisplay)->state().invisible);
     QVERIFY(!Accessible(IDC_DISPLAY)->state().invisible);
-    ClickTab(kAboutTab);
-    ClickTab(kTemperatureTab);
+    ClickTab(m_session->window, kAboutTab);
+    ClickTab(m_session->window, kTemperatureTab);
     QVERIFY(!QAccessible::queryAccessibleInterface(temperatureDisplay)->state().invisible);
     QVERIFY(QAccessible::queryAccessibleInterface(
                 m_session->window.Controls(kWindTab)->Control(IDC_DISPLAY))
@@ -563,8 +505,8 @@ void AccessTest::focusOnTheDisplay() {
     // The list view tells of the focus on its current line; a screen reader
     // hears of the display, and Qt finds nothing amiss.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    Click(skelmar::IDC_DIGIT4);
-    QWidget* display = Control(skelmar::IDC_DISPLAY);
+    Click(m_session->window, skelmar::IDC_DIGIT4);
+    QWidget* display = Control(m_session->window, skelmar::IDC_DISPLAY);
     display->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), display);
     QVERIFY(!m_focusEvents.isEmpty());
@@ -607,12 +549,12 @@ void AccessTest::keypadDecimalKeyByItsKey() {
     QFETCH(uint, keysym);
     QFETCH(QString, text);
     QFETCH(QString, display);
-    QWidget* focus = Control(skelmar::IDC_DIGIT7);
+    QWidget* focus = Control(m_session->window, skelmar::IDC_DIGIT7);
     focus->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(focus, Qt::Key_1);
     SendKey(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers), scanCode, keysym, text);
     QTest::keyClick(focus, Qt::Key_5);
-    QCOMPARE(DisplayText(), display);
+    QCOMPARE(DisplayText(m_session->window), display);
     QCOMPARE(QApplication::focusWidget(), focus);
 }
 
@@ -654,7 +596,7 @@ void AccessTest::keysOnTheTabBar() {
     QFETCH(QString, display);
     QFETCH(QStringList, tape);
     QFETCH(int, shownTab);
-    ClickTab(tab);
+    ClickTab(m_session->window, tab);
     QTabBar* bar = m_session->window.Tabs()->tabBar();
     bar->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(bar, keys);
@@ -662,8 +604,8 @@ void AccessTest::keysOnTheTabBar() {
         QTest::keyClick(bar, Qt::Key(key));
     }
     QCOMPARE(m_session->window.Tabs()->currentIndex(), shownTab);
-    QCOMPARE(DisplayText(), display);
-    QCOMPARE(TapeLines(), tape);
+    QCOMPARE(DisplayText(m_session->window), display);
+    QCOMPARE(TapeLines(m_session->window), tape);
     QCOMPARE(QApplication::focusWidget(), bar);
     // Tab leaves the tab bar for the page.
     QTest::keyClick(bar, Qt::Key_Tab);
@@ -672,8 +614,8 @@ void AccessTest::keysOnTheTabBar() {
 
 void AccessTest::keysOnTheAboutTabChangeNothing() {
     using namespace skelmar;
-    ClicksOn({IDC_DIGIT6, IDC_ADD, IDC_DIGIT7});
-    ClickTab(kAboutTab);
+    ClicksOn(m_session->window, {IDC_DIGIT6, IDC_ADD, IDC_DIGIT7});
+    ClickTab(m_session->window, kAboutTab);
     QTabBar* bar = m_session->window.Tabs()->tabBar();
     bar->setFocus(Qt::TabFocusReason);
     const double value = g_value;
@@ -685,12 +627,12 @@ void AccessTest::keysOnTheAboutTabChangeNothing() {
     QCOMPARE(std::bit_cast<quint64>(g_value), std::bit_cast<quint64>(value));
     QVERIFY(m_session->window.isVisible());
     QCOMPARE(m_session->window.Tabs()->currentIndex(), kAboutTab);
-    ClickTab(kTemperatureTab);
-    QCOMPARE(DisplayText(), QStringLiteral("7"));
-    QCOMPARE(TapeLines(), QStringList{"6"});
+    ClickTab(m_session->window, kTemperatureTab);
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("7"));
+    QCOMPARE(TapeLines(m_session->window), QStringList{"6"});
     // The pending sum is still there.
-    Click(IDC_EQUALS);
-    QCOMPARE(DisplayText(), QStringLiteral("13"));
+    Click(m_session->window, IDC_EQUALS);
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("13"));
 }
 
 void AccessTest::localeNumbers_data() {
@@ -769,15 +711,15 @@ void AccessTest::pasteInTheSystemLocale() {
     };
     using namespace skelmar;
     QClipboard* board = QGuiApplication::clipboard();
-    QWidget* focus = Control(IDC_EQUALS);
+    QWidget* focus = Control(m_session->window, IDC_EQUALS);
     for (const Case& c : cases) {
-        Click(IDC_CLEAR);
+        Click(m_session->window, IDC_CLEAR);
         focus->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(focus, "9+9");
         board->setText(QString::fromUtf8(c.clipboard));
         QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(focus, Qt::Key_Equal);
-        QCOMPARE(DisplayText(), QString::fromUtf8(c.display));
+        QCOMPARE(DisplayText(m_session->window), QString::fromUtf8(c.display));
         // What is copied is the display's own form.
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(board->text(), QString::fromUtf8(c.display));
@@ -786,7 +728,7 @@ void AccessTest::pasteInTheSystemLocale() {
     focus->setFocus(Qt::OtherFocusReason);
     board->setText(QStringLiteral("1.234,5"));
     QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(DisplayText(), QStringLiteral("1234.5"));
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("1234.5"));
 }
 
 int main(int argc, char** argv) {

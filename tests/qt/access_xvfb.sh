@@ -10,28 +10,8 @@
 # Exits 77 (skipped) where a tool is missing.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-
-fail() {
-    echo "FAIL: $*"
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# Runs each argument as one xdotool command, copies the display with Ctrl+C
-# and compares the clipboard with the expected text.
-expect_after() {
-    expected=$1
-    shift
-    for step in "$@"; do
-        # shellcheck disable=SC2086 # the step's words are xdotool's arguments
-        xdotool $step || fail "xdotool $step"
-    done
-    xdotool key --delay 30 ctrl+c
-    sleep 0.2
-    shown=$("$xprobe" clipboard) || fail "could not read the clipboard after: $*"
-    [ "$shown" = "$expected" ] || fail "after '$*' the display reads '$shown', not '$expected'"
-    echo "ok: '$*' shows $expected"
-}
+# shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
+. "$here/xvfb_common.sh"
 
 # Offers TEXT on the clipboard from another program, then pastes it.
 paste() {
@@ -60,17 +40,7 @@ if [ "${1:-}" = --session ]; then
     kill "$bus" 2>/dev/null
 
     # The German layout and locale.
-    LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$binary" &
-    pid=$!
-    window=
-    tries=0
-    while [ -z "$window" ]; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window mapped"
-        [ "$tries" -lt 100 ] || fail "no window named Skelmar mapped within 10 s"
-        window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
-        tries=$((tries + 1))
-        [ -n "$window" ] || sleep 0.1
-    done
+    start_and_map "$binary" LC_ALL=de_DE.UTF-8
     xdotool windowfocus --sync "$window"
     # Xvfb's keyboard takes a new layout only once it has typed a key.
     xdotool key Escape
@@ -103,12 +73,8 @@ binary=${1:?usage: access_xvfb.sh SKELMAR-BINARY XPROBE-HELPER SETCLIP-HELPER}
 xprobe=${2:-}
 setclip=${3:-}
 
-for tool in xvfb-run xdotool dbus-run-session setxkbmap; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, dbus, x11-xkb-utils)"
-        exit 77
-    fi
-done
+need_tools "Debian packages xvfb, xdotool, dbus, x11-xkb-utils" \
+    xvfb-run xdotool dbus-run-session setxkbmap
 if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
     echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
     exit 77

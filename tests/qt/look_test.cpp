@@ -34,6 +34,7 @@
 #include "qtglue/window_icon.h"
 #include "res/resource.h"
 #include "res/templates.h"
+#include "window_session.h"
 
 using skelmar::ControlKind;
 using skelmar::ControlTemplate;
@@ -44,14 +45,9 @@ using skelmar::qtglue::FocusColor;
 using skelmar::qtglue::FrameColor;
 using skelmar::qtglue::GroupFrame;
 using skelmar::qtglue::MainWindow;
+using namespace skelmar::test;
 
 namespace {
-
-struct Session {
-    Session() : window(app) { window.show(); }
-    CSkelmarApp app;
-    MainWindow window;
-};
 
 // Every tab shown once, so that every page has its widgets.
 void BuildEveryPage(MainWindow& window) {
@@ -82,13 +78,7 @@ std::vector<QRect> FrameLines(const GroupFrame& frame) {
 }
 
 QString Where(const skelmar::PageTemplate& page, const QString& what) {
-    return QStringLiteral("%1: %2").arg(
-        QString::fromUtf8(page.caption.data(), static_cast<qsizetype>(page.caption.size())), what);
-}
-
-QString CaptionOf(const ControlTemplate& control) {
-    return QString::fromUtf8(control.caption.data(),
-                             static_cast<qsizetype>(control.caption.size()));
+    return QStringLiteral("%1: %2").arg(FromView(page.caption), what);
 }
 
 QPalette MakePalette(const char* window, const char* text, const char* mid, const char* highlight,
@@ -224,9 +214,9 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
             // The frame drawn for this box: its caption at its place.
             const QRect expected = units.ToPixels(box->x, box->y, box->cx, box->cy);
             const auto found = std::find_if(frames.begin(), frames.end(), [&](GroupFrame* frame) {
-                return frame->Caption() == CaptionOf(*box) && frame->geometry() == expected;
+                return frame->Caption() == FromView(box->caption) && frame->geometry() == expected;
             });
-            QVERIFY2(found != frames.end(), qPrintable(Where(page, CaptionOf(*box))));
+            QVERIFY2(found != frames.end(), qPrintable(Where(page, FromView(box->caption))));
             const GroupFrame& frame = **found;
             const QRect caption = frame.CaptionRect().translated(frame.pos());
             if (!frame.Caption().isEmpty()) {
@@ -270,7 +260,7 @@ void LookTest::layoutKeepsCaptionsAndLinesFree() {
     font.setPointSizeF(points);
     QApplication::setFont(font);
 
-    Session session;
+    Session session(Session::ShownOnly);
     BuildEveryPage(session.window);
     CheckLayout(session.app, session.window);
 }
@@ -316,7 +306,7 @@ void LookTest::captionSitsOnTheTopLine() {
 }
 
 void LookTest::framesAreGroupingsNamedByTheirCaptions() {
-    Session session;
+    Session session(Session::ShownOnly);
     QStringList names;
     for (GroupFrame* frame : FramesOf(*session.window.PageArea(skelmar::kTemperatureTab))) {
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(frame);
@@ -359,7 +349,7 @@ void LookTest::displayBorderIsDrawnInTheFrameColour() {
     QFETCH(QPalette, palette);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(palette);
-    Session session;
+    Session session(Session::ShownOnly);
     for (const int id : {skelmar::IDC_DISPLAY, skelmar::IDC_TAPE}) {
         QWidget* list = session.window.Controls(skelmar::kTemperatureTab)->Control(id);
         QVERIFY(list != nullptr);
@@ -379,7 +369,7 @@ void LookTest::displayBorderIsDrawnInTheFrameColour() {
 }
 
 void LookTest::windowHasTheProgramIcon() {
-    Session session;
+    Session session(Session::ShownOnly);
     // Set once the window is on the screen.
     QVERIFY(QTest::qWaitForWindowExposed(&session.window));
     QTRY_VERIFY(!session.window.windowIcon().isNull());
@@ -420,7 +410,7 @@ void LookTest::fontChangeLaysOutAgain_data() {
 void LookTest::fontChangeLaysOutAgain() {
     QFETCH(qreal, points);
     QFETCH(bool, bold);
-    Session session;
+    Session session(Session::ShownOnly);
     MainWindow& window = session.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Pages built before the change and one built after it.
@@ -453,7 +443,7 @@ void LookTest::screenChangeLaysOutAgain_data() {
 
 void LookTest::screenChangeLaysOutAgain() {
     QFETCH(bool, otherScreen);
-    Session session;
+    Session session(Session::ShownOnly);
     MainWindow& window = session.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     BuildEveryPage(window);

@@ -8,45 +8,16 @@
 #
 # Exits 77 (skipped) where Xvfb, xdotool or the helper is missing.
 set -u
-
-fail() {
-    echo "FAIL: $*"
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# Runs each argument as one xdotool command (words split at blanks), copies
-# the display with Ctrl+C and compares the clipboard with the expected text.
-expect_after() {
-    expected=$1
-    shift
-    for step in "$@"; do
-        # shellcheck disable=SC2086 # the step's words are xdotool's arguments
-        xdotool $step || fail "xdotool $step"
-    done
-    xdotool key --delay 30 ctrl+c
-    sleep 0.2
-    shown=$("$xprobe" clipboard) || fail "could not read the clipboard after: $*"
-    [ "$shown" = "$expected" ] || fail "after '$*' the display reads '$shown', not '$expected'"
-    echo "ok: '$*' shows $expected"
-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
+. "$here/xvfb_common.sh"
 
 if [ "${1:-}" = --inside ]; then
     binary=$2
     xprobe=$3
+    pid=
 
-    QT_QPA_PLATFORM=xcb "$binary" &
-    pid=$!
-
-    window=
-    tries=0
-    while [ -z "$window" ]; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window mapped"
-        [ "$tries" -lt 100 ] || fail "no window named Skelmar mapped within 10 s"
-        window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
-        tries=$((tries + 1))
-        [ -n "$window" ] || sleep 0.1
-    done
+    start_and_map "$binary"
     echo "window $window mapped after about $((tries * 100)) ms"
     name=$(xdotool getwindowname "$window")
     [ "$name" = Skelmar ] || fail "window caption is '$name'"
@@ -81,12 +52,7 @@ fi
 binary=${1:?usage: smoke_xvfb.sh SKELMAR-BINARY XPROBE-HELPER}
 helper=${2:-}
 
-for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (Debian packages xvfb and xdotool)"
-        exit 77
-    fi
-done
+need_tools "Debian packages xvfb and xdotool" xvfb-run xdotool
 if [ -z "$helper" ] || [ ! -x "$helper" ]; then
     echo "SKIPPED: the X helper was not built (it needs the X11 headers, libx11-dev)"
     exit 77

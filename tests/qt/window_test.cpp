@@ -1,7 +1,6 @@
 // The window driven as a user drives it: real mouse clicks on the page
 // widgets, real key events sent to whichever widget has the focus, real clicks
 // on the tab bar; the results read back from the widgets themselves.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -26,21 +25,12 @@
 #include "qtglue/main_window.h"
 #include "qtglue/page_controls.h"
 #include "res/resource.h"
+#include "window_session.h"
 
-using skelmar::CSkelmarApp;
 using skelmar::qtglue::MainWindow;
+using namespace skelmar::test;
 
 namespace {
-
-// A fresh program: the application object and its window, shown and active.
-struct Session {
-    Session() : window(app) {
-        window.show();
-        window.activateWindow();
-    }
-    CSkelmarApp app;
-    MainWindow window;
-};
 
 int Combined(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return QKeyCombination(modifiers, key).toCombined();
@@ -76,14 +66,7 @@ class WindowTest : public QObject {
     void keyOffering();
 
   private:
-    QWidget* Control(int id) const;
-    QListView* List(int id) const;
-    QString DisplayText() const;
-    QStringList TapeLines() const;
-    void Click(int id);
-    void ClickTab(int index);
     void Type(const QList<int>& keys);
-    bool WaitForFocus();
 
     std::unique_ptr<Session> m_session;
 };
@@ -96,41 +79,6 @@ void WindowTest::init() {
 
 void WindowTest::cleanup() {
     m_session.reset();
-}
-
-QWidget* WindowTest::Control(int id) const {
-    const int shown = m_session->window.Tabs()->currentIndex();
-    skelmar::qtglue::PageControls* controls = m_session->window.Controls(shown);
-    return controls != nullptr ? controls->Control(id) : nullptr;
-}
-
-QListView* WindowTest::List(int id) const {
-    return qobject_cast<QListView*>(Control(id));
-}
-
-QString WindowTest::DisplayText() const {
-    const QAbstractItemModel* model = List(skelmar::IDC_DISPLAY)->model();
-    return model->rowCount() == 0 ? QString() : model->index(0, 0).data().toString();
-}
-
-QStringList WindowTest::TapeLines() const {
-    const QAbstractItemModel* model = List(skelmar::IDC_TAPE)->model();
-    QStringList lines;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        lines << model->index(row, 0).data().toString();
-    }
-    return lines;
-}
-
-void WindowTest::Click(int id) {
-    auto* button = qobject_cast<QAbstractButton*>(Control(id));
-    QVERIFY2(button != nullptr, qPrintable(QStringLiteral("no button %1").arg(id)));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void WindowTest::ClickTab(int index) {
-    QTabBar* bar = m_session->window.Tabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
 void WindowTest::Type(const QList<int>& keys) {
@@ -190,28 +138,30 @@ void WindowTest::onlyTheFirstPageIsBuiltAtStart() {
     }
     // Showing a page builds its widgets, with the radio state its
     // initialisation set.
-    ClickTab(skelmar::kPressureTab);
+    ClickTab(m_session->window, skelmar::kPressureTab);
     QVERIFY(window.Controls(skelmar::kPressureTab) != nullptr);
-    QVERIFY(qobject_cast<QRadioButton*>(Control(skelmar::IDC_INHG))->isChecked());
-    QVERIFY(qobject_cast<QRadioButton*>(Control(skelmar::IDC_FEET))->isChecked());
+    QVERIFY(
+        qobject_cast<QRadioButton*>(Control(m_session->window, skelmar::IDC_INHG))->isChecked());
+    QVERIFY(
+        qobject_cast<QRadioButton*>(Control(m_session->window, skelmar::IDC_FEET))->isChecked());
     QVERIFY(window.Controls(skelmar::kWindTab) == nullptr);
 }
 
 void WindowTest::tabOrderIsTemplateOrder() {
     // The focus chain visits the page's controls in template order.
     for (const int tab : {skelmar::kTemperatureTab, skelmar::kPressureTab}) {
-        ClickTab(tab);
+        ClickTab(m_session->window, tab);
         const pagekit::Page& page = *m_session->app.Sheet().GetPage(tab);
         QStringList expected;
         for (const skelmar::ControlTemplate& c : page.Template().controls) {
             if (c.kind == skelmar::ControlKind::PushButton ||
                 c.kind == skelmar::ControlKind::AutoRadioButton ||
                 c.kind == skelmar::ControlKind::ListBox) {
-                expected << QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
+                expected << FromView(c.name);
             }
         }
         const QWidget* area = m_session->window.PageArea(tab);
-        QWidget* first = Control(page.Template().controls.front().id);
+        QWidget* first = Control(m_session->window, page.Template().controls.front().id);
         QStringList chain;
         QWidget* w = first;
         do {
@@ -247,24 +197,23 @@ void WindowTest::accessibleNames() {
     QFETCH(int, tab);
     QFETCH(int, id);
     QFETCH(QString, name);
-    ClickTab(tab);
-    QWidget* widget = Control(id);
+    ClickTab(m_session->window, tab);
+    QWidget* widget = Control(m_session->window, id);
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->accessibleName(), name);
 }
 
 void WindowTest::keypadClicks() {
     using namespace skelmar;
-    for (const int id : {IDC_DIGIT1, IDC_DIGIT2, IDC_ADD, IDC_DIGIT3, IDC_POINT, IDC_DIGIT5}) {
-        Click(id);
-    }
-    QCOMPARE(DisplayText(), QStringLiteral("3.5"));
-    Click(IDC_EQUALS);
-    QCOMPARE(DisplayText(), QStringLiteral("15.5"));
-    QCOMPARE(TapeLines(), (QStringList{"3.5", "12"}));
-    Click(IDC_CLEAR);
-    QCOMPARE(DisplayText(), QString());
-    QCOMPARE(TapeLines(), QStringList());
+    ClicksOn(m_session->window,
+             {IDC_DIGIT1, IDC_DIGIT2, IDC_ADD, IDC_DIGIT3, IDC_POINT, IDC_DIGIT5});
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("3.5"));
+    Click(m_session->window, IDC_EQUALS);
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("15.5"));
+    QCOMPARE(TapeLines(m_session->window), (QStringList{"3.5", "12"}));
+    Click(m_session->window, IDC_CLEAR);
+    QCOMPARE(DisplayText(m_session->window), QString());
+    QCOMPARE(TapeLines(m_session->window), QStringList());
 }
 
 void WindowTest::unitRadioConverts_data() {
@@ -279,16 +228,14 @@ void WindowTest::unitRadioConverts() {
     QFETCH(int, radio);
     QFETCH(QString, display);
     using namespace skelmar;
-    for (const int id : {IDC_DIGIT2, IDC_DIGIT1, IDC_DIGIT2}) {
-        Click(id);
-    }
-    Click(radio);
-    QCOMPARE(DisplayText(), display);
+    ClicksOn(m_session->window, {IDC_DIGIT2, IDC_DIGIT1, IDC_DIGIT2});
+    Click(m_session->window, radio);
+    QCOMPARE(DisplayText(m_session->window), display);
     // Widgets and page agree on the one checked button of the group.
     const CSkelmarTemperaturePage& page = m_session->app.Temperature();
     for (const int id : {IDC_FAHRENHEIT, IDC_CELSIUS, IDC_KELVIN}) {
         const bool checked = id == radio;
-        QCOMPARE(qobject_cast<QRadioButton*>(Control(id))->isChecked(), checked);
+        QCOMPARE(qobject_cast<QRadioButton*>(Control(m_session->window, id))->isChecked(), checked);
         QCOMPARE(page.IsChecked(id), checked);
     }
 }
@@ -299,7 +246,7 @@ void WindowTest::radiosFollowThePage() {
     const auto shown = [this] {
         QList<bool> checked;
         for (const int id : {IDC_FAHRENHEIT, IDC_CELSIUS, IDC_KELVIN}) {
-            checked << qobject_cast<QRadioButton*>(Control(id))->isChecked();
+            checked << qobject_cast<QRadioButton*>(Control(m_session->window, id))->isChecked();
         }
         return checked;
     };
@@ -308,7 +255,7 @@ void WindowTest::radiosFollowThePage() {
     // The page may clear a whole group, which an exclusive Qt group alone refuses.
     page.CheckRadioButton(IDC_FAHRENHEIT, IDC_KELVIN, 0);
     QCOMPARE(shown(), (QList<bool>{false, false, false}));
-    Click(IDC_CELSIUS);
+    Click(m_session->window, IDC_CELSIUS);
     QCOMPARE(shown(), (QList<bool>{false, true, false}));
     QCOMPARE(page.CheckedRadioButtons(), std::vector<int>{IDC_CELSIUS});
 }
@@ -376,8 +323,8 @@ void WindowTest::keysReachThePage() {
     target->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), target);
     Type(keys);
-    QCOMPARE(DisplayText(), display);
-    QCOMPARE(TapeLines(), tape);
+    QCOMPARE(DisplayText(m_session->window), display);
+    QCOMPARE(TapeLines(m_session->window), tape);
     QVERIFY(m_session->window.isVisible());
     QCOMPARE(m_session->window.Tabs()->currentIndex(), skelmar::kTemperatureTab);
 }
@@ -386,16 +333,16 @@ void WindowTest::unconsumedKeysKeepTheirEffect() {
     using namespace skelmar;
     MainWindow& window = m_session->window;
     // Arrows move within a radio group, and the unit follows.
-    Control(IDC_FAHRENHEIT)->setFocus(Qt::OtherFocusReason);
+    Control(m_session->window, IDC_FAHRENHEIT)->setFocus(Qt::OtherFocusReason);
     Type({Combined(Qt::Key_2), Combined(Qt::Key_1), Combined(Qt::Key_2), Combined(Qt::Key_Right)});
-    QCOMPARE(QApplication::focusWidget(), Control(IDC_CELSIUS));
-    QCOMPARE(DisplayText(), QStringLiteral("100"));
+    QCOMPARE(QApplication::focusWidget(), Control(m_session->window, IDC_CELSIUS));
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("100"));
     QVERIFY(m_session->app.Temperature().IsChecked(IDC_CELSIUS));
 
     // Tab moves the focus along the keypad.
-    Control(IDC_CLEAR)->setFocus(Qt::OtherFocusReason);
+    Control(m_session->window, IDC_CLEAR)->setFocus(Qt::OtherFocusReason);
     Type({Combined(Qt::Key_Tab)});
-    QCOMPARE(QApplication::focusWidget(), Control(IDC_CLEAR_ENTRY));
+    QCOMPARE(QApplication::focusWidget(), Control(m_session->window, IDC_CLEAR_ENTRY));
 
     // Ctrl+Tab and Ctrl+PgDown change tabs; the focus lands on the new page.
     Type({Combined(Qt::Key_Tab, Qt::ControlModifier)});
@@ -403,15 +350,15 @@ void WindowTest::unconsumedKeysKeepTheirEffect() {
     QVERIFY(window.PageArea(kWindTab)->isAncestorOf(QApplication::focusWidget()));
     Type({Combined(Qt::Key_PageDown, Qt::ControlModifier)});
     QCOMPARE(window.Tabs()->currentIndex(), kPressureTab);
-    QCOMPARE(DisplayText(), QStringLiteral("100"));
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("100"));
 
     // The About page takes no keys, and Escape does not close the window there.
-    ClickTab(kAboutTab);
+    ClickTab(m_session->window, kAboutTab);
     window.Tabs()->tabBar()->setFocus(Qt::OtherFocusReason);
     Type({Combined(Qt::Key_Escape), Combined(Qt::Key_5)});
     QVERIFY(window.isVisible());
-    ClickTab(kTemperatureTab);
-    QCOMPARE(DisplayText(), QStringLiteral("100"));
+    ClickTab(m_session->window, kTemperatureTab);
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("100"));
 }
 
 void WindowTest::shortcutsDoNotStealPageKeys() {
@@ -421,31 +368,31 @@ void WindowTest::shortcutsDoNotStealPageKeys() {
     QShortcut f2(QKeySequence(Qt::Key_F2), &m_session->window);
     connect(&plus, &QShortcut::activated, [&] { ++plusFired; });
     connect(&f2, &QShortcut::activated, [&] { ++f2Fired; });
-    Control(skelmar::IDC_DIGIT8)->setFocus(Qt::OtherFocusReason);
+    Control(m_session->window, skelmar::IDC_DIGIT8)->setFocus(Qt::OtherFocusReason);
     Type({Combined(Qt::Key_4), Combined(Qt::Key_Plus), Combined(Qt::Key_F2), Combined(Qt::Key_2),
           Combined(Qt::Key_Equal)});
-    QCOMPARE(DisplayText(), QStringLiteral("6"));
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("6"));
     QCOMPARE(plusFired, 0);
     QCOMPARE(f2Fired, 1);  // a key the page does not take stays a shortcut
 }
 
 void WindowTest::tabChangesCarryDisplayTapeAndOperation() {
     using namespace skelmar;
-    Click(IDC_DIGIT5);
-    Click(IDC_ADD);
-    ClickTab(kAboutTab);
+    Click(m_session->window, IDC_DIGIT5);
+    Click(m_session->window, IDC_ADD);
+    ClickTab(m_session->window, kAboutTab);
     QCOMPARE(m_session->app.Sheet().GetActiveIndex(), kAboutTab);
-    ClickTab(kWindTab);
+    ClickTab(m_session->window, kWindTab);
     QCOMPARE(m_session->app.Sheet().GetActiveIndex(), kWindTab);
-    QCOMPARE(DisplayText(), QStringLiteral("5"));
-    QCOMPARE(TapeLines(), QStringList{"5"});
-    Click(IDC_DIGIT3);
-    Click(IDC_EQUALS);
-    QCOMPARE(DisplayText(), QStringLiteral("8"));
-    QCOMPARE(TapeLines(), (QStringList{"3", "5"}));
-    ClickTab(kTemperatureTab);
-    QCOMPARE(DisplayText(), QStringLiteral("8"));
-    QCOMPARE(TapeLines(), (QStringList{"3", "5"}));
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("5"));
+    QCOMPARE(TapeLines(m_session->window), QStringList{"5"});
+    Click(m_session->window, IDC_DIGIT3);
+    Click(m_session->window, IDC_EQUALS);
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("8"));
+    QCOMPARE(TapeLines(m_session->window), (QStringList{"3", "5"}));
+    ClickTab(m_session->window, kTemperatureTab);
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("8"));
+    QCOMPARE(TapeLines(m_session->window), (QStringList{"3", "5"}));
 }
 
 void WindowTest::copyAndPaste_data() {
@@ -469,14 +416,14 @@ void WindowTest::copyAndPaste() {
     QFETCH(QString, clipboard);
     QFETCH(QString, display);
     QClipboard* board = QGuiApplication::clipboard();
-    Control(skelmar::IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+    Control(m_session->window, skelmar::IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
     Type({Combined(Qt::Key_7)});
     Type({Combined(Qt::Key_C, Qt::ControlModifier)});
     QCOMPARE(board->text(), QStringLiteral("7"));
 
     board->setText(clipboard);
     Type({Combined(Qt::Key_V, Qt::ControlModifier), Combined(Qt::Key_1)});
-    QCOMPARE(DisplayText(), display);
+    QCOMPARE(DisplayText(m_session->window), display);
     QCOMPARE(board->text(), clipboard);
 }
 
@@ -487,22 +434,22 @@ void WindowTest::longTapeFollowsQuickly() {
         lines.push_back(std::to_string(i));
     }
     m_session->app.Temperature().GetListBox(IDC_TAPE)->Assign(lines);
-    QCOMPARE(List(IDC_TAPE)->model()->rowCount(), 10000);
-    ClickTab(kWindTab);  // built here, so not timed
-    ClickTab(kTemperatureTab);
+    QCOMPARE(List(m_session->window, IDC_TAPE)->model()->rowCount(), 10000);
+    ClickTab(m_session->window, kWindTab);  // built here, so not timed
+    ClickTab(m_session->window, kTemperatureTab);
     QApplication::processEvents();
 
     QElapsedTimer timer;
     timer.start();
     for (const int tab : {kWindTab, kTemperatureTab, kWindTab}) {
-        ClickTab(tab);
-        List(IDC_TAPE)->scrollToBottom();
+        ClickTab(m_session->window, tab);
+        List(m_session->window, IDC_TAPE)->scrollToBottom();
         QApplication::processEvents();
     }
     const qint64 elapsed = timer.elapsed();
     qInfo("three tab changes with a 10000-line tape: %lld ms", static_cast<long long>(elapsed));
-    QCOMPARE(List(IDC_TAPE)->model()->rowCount(), 10000);
-    QCOMPARE(TapeLines().constLast(), QStringLiteral("9999"));
+    QCOMPARE(List(m_session->window, IDC_TAPE)->model()->rowCount(), 10000);
+    QCOMPARE(TapeLines(m_session->window).constLast(), QStringLiteral("9999"));
     QVERIFY2(elapsed < 1500, "a tab change with a long tape is slow");
 }
 

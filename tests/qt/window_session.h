@@ -1,0 +1,47 @@
+// A fresh program for the window's tests, and what a user does with its
+// window: clicks on the controls of the shown page and on the tab bar, the
+// display and the tape read back from their widgets.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+#include "app/skelmar_app.h"
+#include "qtglue/main_window.h"
+
+class QListView;
+class QWidget;
+
+namespace skelmar::test {
+
+// The application object and its window, shown and, unless told otherwise,
+// made the active window.
+struct Session {
+    enum Start { Active, ShownOnly };
+    explicit Session(Start start = Active);
+    CSkelmarApp app;
+    qtglue::MainWindow window;
+};
+
+// The control `id` of the page shown now, or nullptr where it has none.
+QWidget* Control(const qtglue::MainWindow& window, int id);
+QListView* List(const qtglue::MainWindow& window, int id);
+
+// The display's line (empty while it shows nothing) and the tape's lines,
+// newest first, of the page shown now.
+QString DisplayText(const qtglue::MainWindow& window);
+QStringList TapeLines(const qtglue::MainWindow& window);
+
+// Mouse clicks on the buttons `id` of the page shown now; a test failure
+// where there is no such button.
+void Click(const qtglue::MainWindow& window, int id);
+void ClicksOn(const qtglue::MainWindow& window, const QList<int>& ids);
+// A mouse click on the tab `index` of the tab bar.
+void ClickTab(const qtglue::MainWindow& window, int index);
+
+// The templates' UTF-8 names and captions as Qt text.
+QString FromView(std::string_view text);
+
+}  // namespace skelmar::test
