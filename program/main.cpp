@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/skelmar_app.h"
 #include "qtglue/main_window.h"
@@ -44,12 +45,10 @@ bool HasEnv(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication::setApplicationName(QStringLiteral("skelmar"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(SKELMAR_VERSION));
-
+// Reads the command line: the status to end with at once (help, version, a
+// mistake), or none when the window is to open; `platformGiven` tells whether
+// Qt's -platform option chose the platform.
+std::optional<int> ReadCommandLine(int argc, char** argv, bool& platformGiven) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -93,10 +92,27 @@ int main(int argc, char** argv) {
         std::printf("skelmar %s\n", SKELMAR_VERSION);
         return 0;
     }
+    platformGiven = parser.isSet(QStringLiteral("platform"));
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("skelmar"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKELMAR_VERSION));
+
+    bool platformGiven = false;
+    // The usual start has no arguments, and nothing to read.
+    if (argc > 1) {
+        if (const std::optional<int> status = ReadCommandLine(argc, argv, platformGiven)) {
+            return *status;
+        }
+    }
     // Without a display Qt would abort with advice to reinstall; say what is
     // missing instead. A platform chosen by hand (offscreen, vnc, ...) needs none.
     if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("QT_QPA_PLATFORM") &&
-        !parser.isSet(QStringLiteral("platform"))) {
+        !platformGiven) {
         std::fputs(
             "skelmar: the window needs a graphical display (X11 or Wayland), and none is set\n",
             stderr);

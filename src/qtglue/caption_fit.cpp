@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <vector>
 
 namespace skelmar::qtglue {
 
@@ -49,18 +50,53 @@ void FitCaption(QAbstractButton& button) {
     const double full = inPoints ? inherited.pointSizeF() : inherited.pixelSize();
     // Half points (or whole pixels) at a time, from just below the full size.
     const double step = inPoints ? 0.5 : 1.0;
+    std::vector<double> sizes;
     for (double size = full - step; size >= full * kSmallest; size -= step) {
+        sizes.push_back(size);
+    }
+    if (sizes.empty()) {
+        return;
+    }
+    const auto setSize = [&](size_t index) {
         QFont smaller = inherited;
         if (inPoints) {
-            smaller.setPointSizeF(size);
+            smaller.setPointSizeF(sizes[index]);
         } else {
-            smaller.setPixelSize(static_cast<int>(size));
+            smaller.setPixelSize(static_cast<int>(sizes[index]));
         }
         button.setFont(smaller);
-        if (CaptionFits(button)) {
-            return;
+    };
+    const auto fitsAt = [&](size_t index) {
+        setSize(index);
+        return CaptionFits(button);
+    };
+    // Each size tried is one more font to load. A caption's width and height
+    // shrink about in step with its font, so the first size tried is the one
+    // that the full size's measures say fits; from there on, the sizes above
+    // are tried while they fit (so that the largest that fits is kept), or
+    // those below until one fits.
+    const QFontMetrics metrics = button.fontMetrics();
+    const double width = metrics.horizontalAdvance(button.text());
+    const double height = metrics.height();
+    const int room = CaptionSpace(button).width() - 2 * kMargin;
+    size_t index = 0;
+    while (index + 1 < sizes.size() &&
+           (width * sizes[index] / full > room || height * sizes[index] / full > button.height())) {
+        ++index;
+    }
+    if (fitsAt(index)) {
+        while (index > 0 && fitsAt(index - 1)) {
+            --index;
+        }
+    } else {
+        bool fits = false;
+        while (!fits && index + 1 < sizes.size()) {
+            fits = fitsAt(++index);
         }
     }
+    // The last size tried may be one that did not fit; with none that
+    // fits, the smallest stays.
+    setSize(index);
 }
 
 }  // namespace skelmar::qtglue

@@ -91,10 +91,23 @@ GroupFrame::GroupFrame(const QString& caption, QWidget* parent)
         return true;
     }();
     (void)told;
-    Measure();
 }
 
-void GroupFrame::Measure() {
+QRect GroupFrame::CaptionRect() const {
+    Measure();
+    return m_captionRect;
+}
+
+int GroupFrame::TopLineY() const {
+    Measure();
+    return m_topLine;
+}
+
+void GroupFrame::Measure() const {
+    if (m_measured) {
+        return;
+    }
+    m_measured = true;
     const QFontMetrics metrics = fontMetrics();
     const DialogUnits units(font(), this);
     m_topLine = metrics.height() / 2;
@@ -111,7 +124,7 @@ void GroupFrame::Measure() {
 void GroupFrame::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        Measure();
+        m_measured = false;
     }
 }
 
@@ -119,6 +132,7 @@ void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QPalette& colors = palette();
     painter.setPen(QPen(FrameColor(colors), 1));
+    Measure();
 
     const int top = m_topLine;
     const int left = 0;

@@ -38,22 +38,25 @@ class GroupFrame : public QWidget {
     QString Caption() const { return m_caption; }
     // Where the caption's text stands, in the widget's coordinates (empty for a
     // box without caption); the top frame line is broken there.
-    QRect CaptionRect() const { return m_captionRect; }
+    QRect CaptionRect() const;
     // The row of the top frame line.
-    int TopLineY() const { return m_topLine; }
+    int TopLineY() const;
 
   protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Where caption and lines go in the font in use.
-    void Measure();
+    // Where caption and lines go in the font in use: measured when first
+    // asked for (a frame is made long before it is drawn, and its font may
+    // still change on the way), then kept until the font changes.
+    void Measure() const;
 
     QString m_caption;
-    QRect m_captionRect;
-    int m_topLine = 0;
-    int m_gap = 0;
+    mutable bool m_measured = false;
+    mutable QRect m_captionRect;
+    mutable int m_topLine = 0;
+    mutable int m_gap = 0;
 };
 
 }  // namespace skelmar::qtglue

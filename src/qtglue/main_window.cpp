@@ -137,13 +137,10 @@ void MainWindow::BuildPage(int index) {
     if (area == nullptr || Controls(index) != nullptr) {
         return;
     }
-    auto* controls = new PageControls(*m_app.Sheet().GetPage(index), *area, m_units);
-    m_controls[static_cast<size_t>(index)] = controls;
     // Borders and focus rings that stay visible; the style's metrics are the
     // application style's, so the layout stands.
-    for (QWidget* control : controls->TabOrder()) {
-        control->setStyle(m_style);
-    }
+    auto* controls = new PageControls(*m_app.Sheet().GetPage(index), *area, m_units, m_style);
+    m_controls[static_cast<size_t>(index)] = controls;
     // Changing tabs from inside a page moves the focus onto the new page's area
     // before its widgets exist; hand it on to the page's first control.
     if (QApplication::focusWidget() == area && !controls->TabOrder().empty()) {

@@ -96,7 +96,8 @@ QRect FitAroundCentre(const QWidget& text, const QRect& box, const QRect& bounds
 
 }  // namespace
 
-PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units)
+PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units,
+                           QStyle* style)
     : QObject(&area), m_page(page), m_area(area) {
     const std::span<const ControlTemplate> controls = page.Template().controls;
     std::vector<QWidget*> groupBoxes;
@@ -176,10 +177,19 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
             control.kind == ControlKind::AutoRadioButton || control.kind == ControlKind::ListBox) {
             widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
             m_tabOrder.push_back(widget);
+            if (style != nullptr) {
+                // Given before the widget is first polished, which showing
+                // does, so that it is polished once, in this style.
+                widget->setStyle(style);
+            }
         }
         if (control.id != skelmar::IDC_STATIC) {
             m_controls[control.id] = widget;
         }
+        // A widget shown with no size of its own is first sized to its size
+        // hint; in its template's box it is not. The final layout follows,
+        // once the style has polished every widget.
+        widget->setGeometry(units.ToPixels(control.x, control.y, control.cx, control.cy));
         widget->show();
     }
     for (QWidget* box : groupBoxes) {

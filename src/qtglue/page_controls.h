@@ -15,6 +15,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QStyle;
 class QWidget;
 
 namespace skelmar::qtglue {
@@ -22,8 +23,11 @@ namespace skelmar::qtglue {
 class PageControls : public QObject, public pagekit::CheckView {
   public:
     // Builds the controls of `page` (which must be created) on `area`, the
-    // page's tab, and shows them.
-    PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units);
+    // page's tab, and shows them. The focusable controls are drawn in
+    // `style` (a child of the caller's, outliving them); without one, in
+    // the application's.
+    PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units,
+                 QStyle* style = nullptr);
     ~PageControls() override;
     PageControls(const PageControls&) = delete;
     PageControls& operator=(const PageControls&) = delete;

@@ -120,6 +120,8 @@ class LookTest : public QObject {
 
     void layoutKeepsCaptionsAndLinesFree_data();
     void layoutKeepsCaptionsAndLinesFree();
+    void captionFitKeepsTheLargestSizeThatFits_data();
+    void captionFitKeepsTheLargestSizeThatFits();
     void captionSitsOnTheTopLine();
     void framesAreGroupingsNamedByTheirCaptions();
     void frameAndFocusColoursStandOut_data();
@@ -263,6 +265,75 @@ void LookTest::layoutKeepsCaptionsAndLinesFree() {
     Session session(Session::ShownOnly);
     BuildEveryPage(session.window);
     CheckLayout(session.app, session.window);
+}
+
+void LookTest::captionFitKeepsTheLargestSizeThatFits_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("points");  // 0: the font is given in pixels
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("fits at once") << "7" << false << QSize(30, 24) << 9.0 << 0;
+    QTest::newRow("a little smaller") << "+/-" << false << QSize(21, 24) << 9.0 << 0;
+    QTest::newRow("much smaller") << "Calculate" << false << QSize(68, 23) << 14.0 << 0;
+    QTest::newRow("limited by height") << "Store" << false << QSize(80, 12) << 12.0 << 0;
+    QTest::newRow("radio button") << "Fahrenheit" << true << QSize(75, 16) << 11.0 << 0;
+    QTest::newRow("pixel font") << "Recall" << false << QSize(44, 24) << 0.0 << 18;
+    QTest::newRow("nothing fits") << "Calculate" << false << QSize(10, 23) << 9.0 << 0;
+}
+
+void LookTest::captionFitKeepsTheLargestSizeThatFits() {
+    QFETCH(QString, caption);
+    QFETCH(bool, radio);
+    QFETCH(QSize, size);
+    QFETCH(qreal, points);
+    QFETCH(int, pixels);
+    QWidget parent;
+    QFont font = m_font;
+    if (points > 0) {
+        font.setPointSizeF(points);
+    } else {
+        font.setPixelSize(pixels);
+    }
+    parent.setFont(font);
+    QAbstractButton* button =
+        radio ? static_cast<QAbstractButton*>(new QRadioButton(caption, &parent))
+              : new QPushButton(caption, &parent);
+    button->resize(size);
+
+    // What fitting means: the first size that fits, going down from the full
+    // size in half points (whole pixels) to three fifths of it, or else the
+    // smallest of them.
+    const double full = points > 0 ? points : pixels;
+    const double step = points > 0 ? 0.5 : 1.0;
+    QFont expected = font;
+    bool whole = false;
+    for (double tried = full; tried >= full * 0.6; tried -= step) {
+        QFont smaller = font;
+        if (points > 0) {
+            smaller.setPointSizeF(tried);
+        } else {
+            smaller.setPixelSize(static_cast<int>(tried));
+        }
+        button->setFont(smaller);
+        expected = smaller;
+        if (skelmar::qtglue::CaptionFits(*button)) {
+            whole = true;
+            break;
+        }
+    }
+    const bool fitsAtFull = whole && expected == font;
+
+    button->setFont(QFont());
+    skelmar::qtglue::FitCaption(*button);
+    QCOMPARE(button->testAttribute(Qt::WA_SetFont), !fitsAtFull);
+    QCOMPARE(button->font().pointSizeF(), expected.pointSizeF());
+    QCOMPARE(button->font().pixelSize(), expected.pixelSize());
+    QCOMPARE(skelmar::qtglue::CaptionFits(*button), whole);
+    // Fitted again at the same size, it keeps the same font.
+    skelmar::qtglue::FitCaption(*button);
+    QCOMPARE(button->font().pointSizeF(), expected.pointSizeF());
+    QCOMPARE(button->font().pixelSize(), expected.pixelSize());
 }
 
 void LookTest::captionSitsOnTheTopLine() {
