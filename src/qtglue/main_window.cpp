@@ -212,10 +212,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                     [page](const pagekit::Message& msg) { return page->PreTranslateMessage(msg); });
 }
 
-}  // namespace skelmar::qtglue
-
-namespace skelmar::qtglue {
-
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A new application font reaches the children first, then the window.
@@ -262,10 +258,6 @@ void MainWindow::LayOutAgain() {
     }
     layout()->activate();
 }
-
-}  // namespace skelmar::qtglue
-
-namespace skelmar::qtglue {
 
 void MainWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
