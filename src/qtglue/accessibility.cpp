@@ -1,10 +1,13 @@
 #include "qtglue/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "qtglue/main_window.h"
@@ -17,6 +20,7 @@ namespace skelmar::qtglue {
 namespace {
 
 const QLatin1String kDisplayName("IDC_DISPLAY");
+const QLatin1String kStatusName("ResultStatus");
 
 bool IsDisplay(const QObject& object) {
     return object.objectName() == kDisplayName && qobject_cast<const QAbstractItemView*>(&object);
@@ -91,6 +95,96 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     using QAccessibleWidget::text;
 };
 
+// A unit button. The action a screen reader offers on it is the click, which
+// runs the button's command even where the button is checked already (so it
+// ends an operator key's replacing, as a mouse click does); a toggle would
+// leave a checked button as it is.
+class RadioAccessible : public QAccessibleWidget {
+  public:
+    explicit RadioAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button().isChecked();
+        state.pressed = Button().isDown();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            text = Button().text();
+        }
+        return text;
+    }
+
+    QStringList actionNames() const override {
+        if (!widget()->isEnabled()) {
+            return {};
+        }
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction()) {
+            if (widget()->isEnabled()) {
+                Button().click();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    QAbstractButton& Button() const { return *static_cast<QAbstractButton*>(widget()); }
+};
+
+// What the displays say wherever the focus is. A screen reader speaks the
+// changes of a text only while it has the focus, but speaks a notification
+// whenever one is shown: the window holds an empty notification that is shown
+// anew with each result as its name. It sits in an empty status bar, as a
+// status message does, so that it is heard as the result alone, with no
+// "notification" before it; the status bar keeps the last one.
+class ResultNotice : public QWidget {
+  public:
+    explicit ResultNotice(QWidget& parent) : QWidget(&parent) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+
+    void Tell(const QString& text) {
+        setAccessibleName(text);
+        hide();
+        show();
+    }
+};
+
+class ResultStatus : public QWidget {
+  public:
+    explicit ResultStatus(QWidget& window) : QWidget(&window), m_notice(new ResultNotice(*this)) {
+        setObjectName(kStatusName);
+        setAccessibleName(QStringLiteral("Result"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+
+    void Tell(const QString& text) { m_notice->Tell(text); }
+
+  private:
+    ResultNotice* m_notice;
+};
+
+class ResultAccessible : public QAccessibleWidget {
+  public:
+    ResultAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    QStringList actionNames() const override { return {}; }
+};
+
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
@@ -99,8 +193,17 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("QWidget") && dynamic_cast<MainWindow*>(widget) != nullptr) {
         return new WindowAccessible(widget);
     }
+    if (className == QLatin1String("QWidget") && dynamic_cast<ResultStatus*>(widget) != nullptr) {
+        return new ResultAccessible(widget, QAccessible::StatusBar);
+    }
+    if (className == QLatin1String("QWidget") && dynamic_cast<ResultNotice*>(widget) != nullptr) {
+        return new ResultAccessible(widget, QAccessible::Notification);
+    }
     if (IsDisplay(*widget)) {
         return new DisplayAccessible(widget);
+    }
+    if (className == QLatin1String("QRadioButton")) {
+        return new RadioAccessible(static_cast<QAbstractButton*>(widget));
     }
     return nullptr;
 }
@@ -108,7 +211,10 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
 // Tells a screen reader of each text the display is given, once the command
 // that wrote it is done (a new text arrives as an emptying and a new line):
 // the old text as removed, the new one as inserted, even when they are equal,
-// so that a repeated result is heard again.
+// so that a repeated result is heard again. Unless the display has the focus
+// (then its own text events are spoken), the window's notice tells the new
+// text too. The text a page takes back as its tab is shown is no result of
+// the user's and is not told.
 class DisplayAnnouncer : public QObject {
   public:
     explicit DisplayAnnouncer(QAbstractItemView& display)
@@ -119,6 +225,16 @@ class DisplayAnnouncer : public QObject {
         connect(model, &QAbstractItemModel::rowsInserted, this, changed);
         connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
         connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        display.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_display && event->type() == QEvent::Show) {
+            m_quiet = true;
+            Schedule();
+        }
+        return false;
     }
 
   private:
@@ -132,6 +248,8 @@ class DisplayAnnouncer : public QObject {
 
     void Announce() {
         m_scheduled = false;
+        const bool quiet = m_quiet;
+        m_quiet = false;
         if (m_display == nullptr) {
             return;
         }
@@ -145,11 +263,19 @@ class DisplayAnnouncer : public QObject {
             QAccessibleTextInsertEvent inserted(m_display, 0, m_shown);
             QAccessible::updateAccessibility(&inserted);
         }
+        if (!quiet && !m_shown.isEmpty() && QAccessible::isActive() && m_display->isVisible() &&
+            !m_display->hasFocus()) {
+            if (auto* status = m_display->window()->findChild<ResultStatus*>(
+                    kStatusName, Qt::FindDirectChildrenOnly)) {
+                status->Tell(m_shown);
+            }
+        }
     }
 
     QPointer<QAbstractItemView> m_display;
     QString m_shown;
     bool m_scheduled = false;
+    bool m_quiet = false;  // the display was just shown
 };
 
 // Qt makes and keeps a widget's interface at its first accessibility event
@@ -172,6 +298,9 @@ void InstallAccessibility(QWidget& window) {
     QAccessible::removeFactory(&MakeInterface);
     QAccessible::installFactory(&MakeInterface);
     DropOtherInterface<WindowAccessible>(window);
+    if (window.findChild<ResultStatus*>(kStatusName, Qt::FindDirectChildrenOnly) == nullptr) {
+        new ResultStatus(window);
+    }
 }
 
 void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTemplate& control) {
@@ -180,6 +309,9 @@ void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTem
     }
     if (const std::string_view help = ControlHelp(page.id, control.id); !help.empty()) {
         widget.setToolTip(ToQString(help));
+    }
+    if (control.kind == ControlKind::AutoRadioButton) {
+        DropOtherInterface<RadioAccessible>(widget);
     }
     if (control.id == IDC_DISPLAY) {
         if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
