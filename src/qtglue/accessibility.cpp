@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
+#include <array>
 
 #include "qtglue/main_window.h"
 #include "qtglue/text.h"
@@ -86,9 +87,29 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+    // The display holds one line: the line at any offset is all of it. (Qt's
+    // own answer goes by the characters' boxes, which the display has none of.)
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        if (type != QAccessible::LineBoundary && type != QAccessible::ParagraphBoundary &&
+            type != QAccessible::NoBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        }
+        const QString line = DisplayText(*widget());
+        if (offset < 0 || offset > line.size()) {
+            *startOffset = -1;
+            *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = static_cast<int>(line.size());
+        return line;
+    }
+    // One run of no attributes over the whole line (a screen reader reads the
+    // line run by run, so an empty run would cut it after one character).
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
@@ -155,28 +176,35 @@ class ResultNotice : public QWidget {
         setGeometry(0, 0, 0, 0);
         hide();
     }
-
-    void Tell(const QString& text) {
-        setAccessibleName(text);
-        hide();
-        show();
-    }
 };
 
 class ResultStatus : public QWidget {
   public:
-    explicit ResultStatus(QWidget& window) : QWidget(&window), m_notice(new ResultNotice(*this)) {
+    explicit ResultStatus(QWidget& window) : QWidget(&window) {
         setObjectName(kStatusName);
         setAccessibleName(QStringLiteral("Result"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
+        for (ResultNotice*& notice : m_notices) {
+            notice = new ResultNotice(*this);
+        }
     }
 
-    void Tell(const QString& text) { m_notice->Tell(text); }
+    // A screen reader reads a notification's name only as it comes to the
+    // event, which may be after the next result: each result has a notice of
+    // its own, taken in turn, so that a quick one does not overwrite it.
+    void Tell(const QString& text) {
+        m_notices[m_last]->hide();
+        m_last = (m_last + 1) % m_notices.size();
+        ResultNotice& notice = *m_notices[m_last];
+        notice.setAccessibleName(text);
+        notice.show();
+    }
 
   private:
-    ResultNotice* m_notice;
+    std::array<ResultNotice*, 8> m_notices{};
+    size_t m_last = 0;
 };
 
 class ResultAccessible : public QAccessibleWidget {
@@ -211,10 +239,11 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
 // Tells a screen reader of each text the display is given, once the command
 // that wrote it is done (a new text arrives as an emptying and a new line):
 // the old text as removed, the new one as inserted, even when they are equal,
-// so that a repeated result is heard again. Unless the display has the focus
-// (then its own text events are spoken), the window's notice tells the new
-// text too. The text a page takes back as its tab is shown is no result of
-// the user's and is not told.
+// so that a repeated result is heard again. A screen reader speaks such an
+// insertion only where it echoes a typed key, even on the display with the
+// focus: the window's notice tells each new text too, wherever the focus is.
+// The text a page takes back as its tab is shown is no result of the user's
+// and is not told.
 class DisplayAnnouncer : public QObject {
   public:
     explicit DisplayAnnouncer(QAbstractItemView& display)
@@ -263,8 +292,7 @@ class DisplayAnnouncer : public QObject {
             QAccessibleTextInsertEvent inserted(m_display, 0, m_shown);
             QAccessible::updateAccessibility(&inserted);
         }
-        if (!quiet && !m_shown.isEmpty() && QAccessible::isActive() && m_display->isVisible() &&
-            !m_display->hasFocus()) {
+        if (!quiet && !m_shown.isEmpty() && QAccessible::isActive() && m_display->isVisible()) {
             if (auto* status = m_display->window()->findChild<ResultStatus*>(
                     kStatusName, Qt::FindDirectChildrenOnly)) {
                 status->Tell(m_shown);
