@@ -94,6 +94,29 @@ QRect FitAroundCentre(const QWidget& text, const QRect& box, const QRect& bounds
     return fitted;
 }
 
+// A radio group is one tab stop, as in a dialog: where its template makes it
+// one, its checked button holds the stop (the first, while none is checked),
+// so that Tab and Shift+Tab land there; the arrows move within the group.
+void KeepTabStopOnCheckedButton(QButtonGroup& group) {
+    const QList<QAbstractButton*> buttons = group.buttons();
+    if (std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton* button) {
+            return (button->focusPolicy() & Qt::TabFocus) != 0;
+        })) {
+        return;
+    }
+    const auto follow = [&group] {
+        const QList<QAbstractButton*> all = group.buttons();
+        const auto checked = std::find_if(all.begin(), all.end(),
+                                          [](const QAbstractButton* b) { return b->isChecked(); });
+        const QAbstractButton* holder = checked != all.end() ? *checked : all.front();
+        for (QAbstractButton* button : all) {
+            button->setFocusPolicy(button == holder ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    follow();
+    QObject::connect(&group, &QButtonGroup::buttonToggled, &group, follow);
+}
+
 }  // namespace
 
 PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units,
@@ -198,6 +221,9 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
     LayOut(units);
     for (size_t i = 1; i < m_tabOrder.size(); ++i) {
         QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+    }
+    for (QButtonGroup* group : findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly)) {
+        KeepTabStopOnCheckedButton(*group);
     }
     m_page.SetCheckView(this);
 }
