@@ -1,8 +1,9 @@
 #!/bin/sh
 # Starts the real program on a virtual X server, waits for its window to map,
 # types sums with xdotool and reads each result back through Ctrl+C and the
-# clipboard, then asks the window to close as a window manager would and
-# checks that the program ends with status 0.
+# clipboard, changes a unit from the keyboard alone, then asks the window to
+# close as a window manager would and checks that the program ends with
+# status 0.
 #
 #   smoke_xvfb.sh SKELMAR-BINARY XPROBE-HELPER
 #
@@ -34,6 +35,10 @@ if [ "${1:-}" = --inside ]; then
     expect_after 9 'type --delay 30 98' 'key --delay 30 BackSpace Return'
     # A second operator key replaces the first (else 5 + 5, times 3, is 30).
     expect_after 15 'type --delay 30 5+*3='
+    # The keyboard reaches the altitude unit: on the Pressure tab, Tab from
+    # Inches Hg to Feet, the arrow to Meters, which converts: 100 ft = 30.48 m.
+    expect_after 30.48 'key --delay 30 Escape' 'type --delay 30 100' \
+        'key --delay 30 ctrl+Next ctrl+Next Tab Right'
 
     "$xprobe" close "$window" || fail "the close request could not be sent"
     tries=0
