@@ -35,8 +35,29 @@ if [ "${1:-}" = --session ]; then
     orca --user-prefs "$XDG_RUNTIME_DIR/orca" --debug-file "$heard" \
         --disable speech --disable braille >"$XDG_RUNTIME_DIR/orca.log" 2>&1 &
     orca=$!
-    sleep 2
-    kill -0 "$orca" 2>/dev/null || { cat "$XDG_RUNTIME_DIR/orca.log"; fail "Orca did not start"; }
+    trap 'kill "$orca" "$bus" 2>/dev/null' EXIT
+    # Orca is ready once it listens to the events it speaks (the accessibility
+    # registry lists them); within 20 s on a busy machine.
+    /usr/bin/python3 - <<'EOF' || fail "Orca did not listen within 20 s: $(tail -n 5 "$XDG_RUNTIME_DIR/orca.log")"
+import sys, time
+from gi.repository import Gio, GLib
+session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                            GLib.VariantType("(s)"), 0, 2000, None).unpack()[0]
+bus = Gio.DBusConnection.new_for_address_sync(
+    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+    | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+deadline = time.monotonic() + 20
+while time.monotonic() < deadline:
+    events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                           "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None, 0, 2000,
+                           None).unpack()[0]
+    if {"Object:StateChanged:Showing", "Window:Activate:"} <= {name for _, name in events}:
+        sys.exit(0)
+    time.sleep(0.1)
+sys.exit(1)
+EOF
+    sleep 0.5
 
     start_and_map "$binary" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     xdotool windowfocus --sync "$window"
@@ -101,6 +122,22 @@ if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
     echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
     exit 77
 fi
+
+# Orca runs once for each user: one run of this test at a time, and none
+# beside an Orca of the user's own, which the test must not end.
+lock="${TMPDIR:-/tmp}/skelmar-orca-$(id -u).lock"
+if [ "${SKELMAR_ORCA_LOCKED:-}" != 1 ] && command -v flock >/dev/null 2>&1; then
+    SKELMAR_ORCA_LOCKED=1 exec flock -w 300 "$lock" sh "$0" "$@"
+fi
+tries=0
+while pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; do
+    if [ "$tries" -ge 30 ]; then
+        echo "SKIPPED: another Orca runs for this user; the test needs one of its own"
+        exit 77
+    fi
+    tries=$((tries + 1))
+    sleep 1
+done
 
 export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/skelmar-orca-$$"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
