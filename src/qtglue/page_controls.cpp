@@ -157,9 +157,9 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 radio->setChecked(page.IsChecked(control.id));
                 radio->setAccessibleName(AccessibleName(controls, control));
                 const int id = control.id;
-                // Checking by any means (the accessibility action toggles
-                // without a click) runs the command; a click that checks
-                // nothing, on the button already checked, runs it too.
+                // Checking by any means runs the command; a click that checks
+                // nothing, on the button already checked, runs it too (as the
+                // accessibility action, which is that click, does).
                 connect(radio, &QRadioButton::toggled, this, [this, id](bool checked) {
                     if (checked) {
                         OnRadioChecked(id);
