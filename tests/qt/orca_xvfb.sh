@@ -88,12 +88,7 @@ EOF
 
     # Orca writes its debug file as it ends.
     kill "$orca"
-    tries=0
-    while kill -0 "$orca" 2>/dev/null; do
-        [ "$tries" -lt 50 ] || fail "Orca did not end within 5 s"
-        tries=$((tries + 1))
-        sleep 0.1
-    done
+    await_end "$orca" 50 Orca
     kill "$pid" 2>/dev/null
     kill "$bus" 2>/dev/null
 

@@ -41,12 +41,7 @@ if [ "${1:-}" = --inside ]; then
         'key --delay 30 ctrl+Next ctrl+Next Tab Right'
 
     "$xprobe" close "$window" || fail "the close request could not be sent"
-    tries=0
-    while kill -0 "$pid" 2>/dev/null; do
-        [ "$tries" -lt 100 ] || fail "the program did not end within 10 s of the close request"
-        tries=$((tries + 1))
-        sleep 0.1
-    done
+    await_end "$pid" 100 "the program, asked to close,"
     wait "$pid"
     status=$?
     [ "$status" -eq 0 ] || { echo "FAIL: the program ended with status $status"; exit 1; }
