@@ -31,14 +31,15 @@ if [ "${1:-}" = --session ]; then
     bus=$!
     sleep 0.5
     heard="$XDG_RUNTIME_DIR/orca.out"
+    log="$XDG_RUNTIME_DIR/orca.log"
     # A settings folder of its own: Orca's defaults (key echo on), no setup dialog.
     orca --user-prefs "$XDG_RUNTIME_DIR/orca" --debug-file "$heard" \
-        --disable speech --disable braille >"$XDG_RUNTIME_DIR/orca.log" 2>&1 &
+        --disable speech --disable braille >"$log" 2>&1 &
     orca=$!
     trap 'kill "$orca" "$bus" 2>/dev/null' EXIT
     # Orca is ready once it listens to the events it speaks (the accessibility
     # registry lists them); within 20 s on a busy machine.
-    /usr/bin/python3 - <<'EOF' || fail "Orca did not listen within 20 s: $(tail -n 5 "$XDG_RUNTIME_DIR/orca.log")"
+    /usr/bin/python3 - <<'EOF' || fail "Orca did not listen within 20 s: $(tail -n 5 "$log")"
 import sys, time
 from gi.repository import Gio, GLib
 session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
@@ -70,17 +71,17 @@ EOF
     keys Right Left
     # Store Temperature, Store Humidity (which show nothing new), Heat Index.
     keys Escape
-    typed 90
+    typed 86
     keys Tab space
-    typed 50
+    typed 60
     keys Tab Tab space
     keys Tab Tab Tab Tab space
     # The heat index copied, the display cleared, the number pasted back.
     keys ctrl+c Escape ctrl+v
     # Recall Humidity.
     keys shift+Tab space
-    # The Wind tab takes the 50 over, unspoken; the display, given the focus,
-    # is read with its line, 50.
+    # The Wind tab takes the 60 over, unspoken; the display, given the focus,
+    # is read with its line, 60.
     keys ctrl+Tab
     keys shift+Tab shift+Tab Escape
     typed '7*6='
@@ -94,11 +95,12 @@ EOF
 
     spoken="$XDG_RUNTIME_DIR/spoken"
     sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$heard" >"$spoken"
-    [ -s "$spoken" ] || fail "Orca said nothing (its log: $(tail -n 5 "$XDG_RUNTIME_DIR/orca.log"))"
+    [ -s "$spoken" ] || fail "Orca said nothing (its log: $(tail -n 5 "$log"))"
     # Orca says a key as "3 " and a shown text as "3.": the numbers heard, in
     # order, each result once.
     numbers=$(grep -E '^-?[0-9][0-9.e+-]*\.$' "$spoken" | tr '\n' ' ')
-    expected='1. 12. 3. 15. 2. 21. 212. 100. 212. 9. 90. 5. 50. 94.5969. 94.5969. 50. 50. 7. 6. 42. '
+    expected='1. 12. 3. 15. 2. 21. 212. 100. 212. 8. 86. 6. 60. 91.0977. 91.0977. 60. 60.'
+    expected="$expected 7. 6. 42. "
     if [ "$numbers" != "$expected" ]; then
         echo "Orca said:"
         sed 's/^/    /' "$spoken"
