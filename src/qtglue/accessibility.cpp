@@ -7,7 +7,6 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPointer>
-#include <QRadioButton>
 #include <QWidget>
 #include <array>
 
@@ -164,10 +163,10 @@ class RadioAccessible : public QAccessibleWidget {
 
 // What the displays say wherever the focus is. A screen reader speaks the
 // changes of a text only while it has the focus, but speaks a notification
-// whenever one is shown: the window holds an empty notification that is shown
-// anew with each result as its name. It sits in an empty status bar, as a
-// status message does, so that it is heard as the result alone, with no
-// "notification" before it; the status bar keeps the last one.
+// whenever one is shown: the window holds empty notifications, one shown with
+// each new result as its name. They sit in an empty status bar, as status
+// messages do, so that each is heard as the result alone, with no
+// "notification" before it; the status bar shows the last one.
 class ResultNotice : public QWidget {
   public:
     explicit ResultNotice(QWidget& parent) : QWidget(&parent) {
@@ -249,7 +248,10 @@ class DisplayAnnouncer : public QObject {
     explicit DisplayAnnouncer(QAbstractItemView& display)
         : QObject(&display), m_display(&display), m_shown(DisplayText(display)) {
         QAbstractItemModel* model = display.model();
-        const auto changed = [this] { Schedule(); };
+        const auto changed = [this] {
+            m_changed = true;
+            Schedule();
+        };
         connect(model, &QAbstractItemModel::modelReset, this, changed);
         connect(model, &QAbstractItemModel::rowsInserted, this, changed);
         connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
@@ -279,9 +281,10 @@ class DisplayAnnouncer : public QObject {
         m_scheduled = false;
         const bool quiet = m_quiet;
         m_quiet = false;
-        if (m_display == nullptr) {
+        if (!m_changed || m_display == nullptr) {
             return;
         }
+        m_changed = false;
         const QString old = m_shown;
         m_shown = DisplayText(*m_display);
         if (!old.isEmpty()) {
@@ -303,7 +306,8 @@ class DisplayAnnouncer : public QObject {
     QPointer<QAbstractItemView> m_display;
     QString m_shown;
     bool m_scheduled = false;
-    bool m_quiet = false;  // the display was just shown
+    bool m_changed = false;  // the display was written since the last announcement
+    bool m_quiet = false;    // the display was just shown
 };
 
 // Qt makes and keeps a widget's interface at its first accessibility event

@@ -60,7 +60,9 @@ sys.exit(1)
 EOF
     sleep 0.5
 
-    start_and_map "$binary" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    # Started as a user starts it: Qt turns its accessibility on as it finds
+    # the screen reader running.
+    start_and_map "$binary"
     xdotool windowfocus --sync "$window"
     sleep 1.5
     # The focus starts on Fahrenheit. A sum.
