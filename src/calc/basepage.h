@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/engine.h"
+#include "calc/number_text.h"
 #include "calc/units.h"
 #include "pagekit/page.h"
 
@@ -85,8 +86,18 @@ class CSkelmarBasePropertyPage : public pagekit::Page {
     std::unique_ptr<CCalcEngine> m_pCalc;
 
   private:
+    // The display's text as a number; for an entry being typed, read a digit
+    // at a time.
+    double ReadDisplay();
+    void ForgetEntry() { m_entryRead = false; }
+
     pagekit::ListBox m_display;
     pagekit::ListBox m_tape;
+    // The display's one line as it is read while it is typed: valid while
+    // m_entryRead, for a line that DecimalReader::Follows.
+    DecimalReader m_entry;
+    bool m_entryRead = false;
+    bool m_entryHasPoint = false;
 };
 
 }  // namespace skelmar

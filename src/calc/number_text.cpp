@@ -227,7 +227,38 @@ double ReadNumber(std::string_view text) {
     return reader.Value();
 }
 
+bool DecimalReader::Follows(std::string_view text) {
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return true;
+    }
+    const bool hex = text.size() > 1 && text[0] == '0' && Lower(text[1]) == 'x';
+    return (IsDigit(text[0]) || text[0] == '.') && !hex;
+}
+
 bool DecimalReader::Feed(char ch) {
+    if (m_part == Part::kStopped) {
+        return false;
+    }
+    // Only a digit that is kept, moves the point or adds to the exponent
+    // changes the value; the value is worked out again only then.
+    const Part before = m_part;
+    const std::size_t kept = m_significant.size();
+    const std::int64_t scale = m_scale;
+    const bool sticky = m_sticky;
+    const std::int64_t exponent = m_exponent;
+    const bool anyDigit = m_anyDigit;
+    const bool read = Read(ch);
+    if (!read || before != m_part || kept != m_significant.size() || scale != m_scale ||
+        sticky != m_sticky || exponent != m_exponent || anyDigit != m_anyDigit) {
+        m_valueKnown = false;
+    }
+    return read;
+}
+
+bool DecimalReader::Read(char ch) {
     const bool digit = IsDigit(ch);
     const bool sign = ch == '+' || ch == '-';
     const bool exponentLetter = ch == 'e' || ch == 'E';
@@ -304,6 +335,14 @@ bool DecimalReader::Feed(char ch) {
 }
 
 double DecimalReader::Value() const {
+    if (!m_valueKnown) {
+        m_value = Worked();
+        m_valueKnown = true;
+    }
+    return m_value;
+}
+
+double DecimalReader::Worked() const {
     if (!m_anyDigit) {
         return 0;  // no number at all, whatever its sign
     }
@@ -313,6 +352,14 @@ double DecimalReader::Value() const {
     std::int64_t exponent = m_scale;
     if (m_exponentRead) {
         exponent += m_exponentNegative ? -m_exponent : m_exponent;
+    }
+    // 0.d... x 10^exponent: at least 10^310 is past the largest double, below
+    // 10^-325 is less than half the smallest.
+    if (exponent >= 311) {
+        return m_negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    if (exponent <= -325) {
+        return m_negative ? -0.0 : 0.0;
     }
     // The digits as a whole number, without a point, so that the C library's
     // locale has no say.

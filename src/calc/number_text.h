@@ -42,7 +42,15 @@ class DecimalReader {
     double Value() const;
     void Reset() { *this = DecimalReader(); }
 
+    // Whether `text`, and every text that is `text` with digits and points
+    // typed after it, reads with a DecimalReader as ReadNumber reads it: no
+    // blank, word or "0x" at its start.
+    static bool Follows(std::string_view text);
+
   private:
+    bool Read(char ch);
+    double Worked() const;
+
     // Where the reader stands in "[sign] digits [. digits] [e [sign] digits]".
     // kStopped: a character that no number continues with came; the number
     // is what was read before it.
@@ -65,6 +73,10 @@ class DecimalReader {
     bool m_exponentNegative = false;
     std::int64_t m_exponent = 0;  // clamped
     bool m_exponentRead = false;  // an exponent digit came, so the exponent counts
+    // Value() as last worked out; a digit that changes nothing keeps it, so
+    // each digit of a long entry costs the same.
+    mutable double m_value = 0;
+    mutable bool m_valueKnown = false;
 };
 
 }  // namespace skelmar

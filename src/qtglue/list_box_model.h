@@ -1,7 +1,8 @@
 // A list box's lines as an item model, so a QListView shows them. The model
 // follows the list box through its view hook: one row at a time for the
-// tape's inserts, one model reset when every line may have changed (a page
-// being shown refills its tape in one step, however long the tape is).
+// tape's inserts, one changed row for a digit added to the display, one model
+// reset when every line may have changed (a page being shown refills its tape
+// in one step, however long the tape is).
 #pragma once
 
 #include <QAbstractListModel>

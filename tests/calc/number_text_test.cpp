@@ -223,6 +223,8 @@ TEST(DecimalReader, FollowsTheTextAsTyped) {
         "9007199254740993." + std::string(900, '0') + "1",
         "0." + std::string(900, '0') + "123456789e905",
         std::string(2000, '7'),
+        "-0." + std::string(2000, '3'),
+        "0.00" + std::string(820, '5') + "0000001",
     };
     for (const std::string& text : texts) {
         DecimalReader reader;
