@@ -413,18 +413,18 @@ bool IsDecimalNumber(std::string_view s) {
 
 }  // namespace
 
-bool CSkelmarBasePropertyPage::PasteText(const std::string& text) {
+bool CSkelmarBasePropertyPage::PasteText(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n\v\f";
     const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos) {
+    if (first == std::string_view::npos) {
         return false;
     }
     const size_t last = text.find_last_not_of(kBlanks);
-    const std::string number = text.substr(first, last - first + 1);
-    if (!IsDecimalNumber(number)) {
+    const std::string_view number = text.substr(first, last - first + 1);
+    if (number.size() > kLongestPaste || !IsDecimalNumber(number)) {
         return false;
     }
-    SetDisplayText(number);
+    SetDisplayText(std::string(number));
     g_value = ReadNumber(number);
     g_entering = 1;
     g_afterOperator = 0;  // a paste is a command like any other

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "calc/engine.h"
 #include "calc/number_text.h"
@@ -65,11 +66,19 @@ class CSkelmarBasePropertyPage : public pagekit::Page {
     void OnMemoryRecall();
     void OnMemoryStore();
 
-    // Clipboard: the text a copy takes, and a paste that enters a number as if
-    // it had been typed. Anything but exactly one number (blanks around it
-    // aside) is refused and changes nothing.
+    // Clipboard: the text a copy takes (empty: nothing to copy), and a paste
+    // that enters a number as if it had been typed. Anything but exactly one
+    // number (blanks around it aside) of at most kLongestPaste characters is
+    // refused and changes nothing.
     std::string CopyText() const;
-    bool PasteText(const std::string& text);
+    bool PasteText(std::string_view text);
+
+    // The longest number a paste takes. Every double can be written out in
+    // full as a plain decimal of at most 1077 characters ("-0." and the 1074
+    // fraction digits of the smallest), so no number a person or a program
+    // means to paste is longer; a longer text is refused at once, before a
+    // window has to show it.
+    static constexpr std::size_t kLongestPaste = 1100;
 
     const pagekit::ListBox& Display() const { return m_display; }
     const pagekit::ListBox& Tape() const { return m_tape; }
