@@ -89,7 +89,9 @@ fi
 d=$driver
 check "driver --version"              0 "skelmar-script $version" "" "" -- "$d" --version
 check "driver --help"                 0 "contains:--text" "" "" -- "$d" --help
-check "driver unknown option"         2 "" "contains:'--bogus'"$'\n'"Try 'skelmar-script --help'." "" -- "$d" --bogus
+# Named "skelmar-script" in every message, however it was started.
+check "driver unknown option"         2 "" "skelmar-script: unrecognized option '--bogus'"$'\n'"Try 'skelmar-script --help'." "" -- "$d" --bogus
+check "driver unknown short option"   2 "" "skelmar-script: invalid option -- 'x'"$'\n'"Try 'skelmar-script --help'." "" -- "$d" -x
 check "driver two files"              2 "" "contains:'$tmp/bad'" "" -- "$d" "$tmp/session" "$tmp/bad"
 check "driver plays FILE"             0 "contains:$answer" "" "" -- "$d" "$tmp/session"
 check "driver plays - from stdin"     0 "contains:$answer" "" "$tmp/session" -- "$d" -
