@@ -258,6 +258,24 @@ bool DecimalReader::Feed(char ch) {
     return read;
 }
 
+void DecimalReader::MantissaDigit(char ch, bool fraction) {
+    m_anyDigit = true;
+    if (m_significant.empty() && ch == '0') {
+        if (fraction) {
+            --m_scale;  // a zero between the point and the first significant digit
+        }
+        return;
+    }
+    if (!fraction) {
+        ++m_scale;
+    }
+    if (m_significant.size() < kKept) {
+        m_significant += ch;
+    } else if (ch != '0') {
+        m_sticky = true;
+    }
+}
+
 bool DecimalReader::Read(char ch) {
     const bool digit = IsDigit(ch);
     const bool sign = ch == '+' || ch == '-';
@@ -273,15 +291,7 @@ bool DecimalReader::Read(char ch) {
         case Part::kSigned:
         case Part::kInteger:
             if (digit) {
-                m_anyDigit = true;
-                if (!m_significant.empty() || ch != '0') {
-                    ++m_scale;  // an integer digit from the first nonzero one on
-                    if (m_significant.size() < kKept) {
-                        m_significant += ch;
-                    } else if (ch != '0') {
-                        m_sticky = true;
-                    }
-                }
+                MantissaDigit(ch, false);
                 m_part = Part::kInteger;
                 return true;
             }
@@ -296,14 +306,7 @@ bool DecimalReader::Read(char ch) {
             break;
         case Part::kFraction:
             if (digit) {
-                m_anyDigit = true;
-                if (m_significant.empty() && ch == '0') {
-                    --m_scale;  // a zero before the first significant digit
-                } else if (m_significant.size() < kKept) {
-                    m_significant += ch;
-                } else if (ch != '0') {
-                    m_sticky = true;
-                }
+                MantissaDigit(ch, true);
                 return true;
             }
             if (exponentLetter && m_anyDigit) {

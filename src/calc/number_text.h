@@ -49,6 +49,7 @@ class DecimalReader {
 
   private:
     bool Read(char ch);
+    void MantissaDigit(char ch, bool fraction);
     double Worked() const;
 
     // Where the reader stands in "[sign] digits [. digits] [e [sign] digits]".
