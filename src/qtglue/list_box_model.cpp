@@ -35,9 +35,6 @@ void ListBoxModel::ListChanged(const pagekit::ListBox& box, pagekit::ListBox::Ch
         beginInsertRows(QModelIndex(), m_rows, m_rows);
         m_rows = count;
         endInsertRows();
-    } else if (change == Change::TopChanged && count == m_rows && count > 0) {
-        const QModelIndex top = index(0);
-        emit dataChanged(top, top, {Qt::DisplayRole});
     } else {
         beginResetModel();
         m_rows = count;
