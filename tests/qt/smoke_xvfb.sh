@@ -35,6 +35,8 @@ if [ "${1:-}" = --inside ]; then
     expect_after 9 'type --delay 30 98' 'key --delay 30 BackSpace Return'
     # A second operator key replaces the first (else 5 + 5, times 3, is 30).
     expect_after 15 'type --delay 30 5+*3='
+    # Ctrl+C with nothing in the display leaves the clipboard as it was.
+    expect_after 15 'key --delay 30 Escape'
     # The keyboard reaches the altitude unit: on the Pressure tab, Tab from
     # Inches Hg to Feet, the arrow to Meters, which converts: 100 ft = 30.48 m.
     expect_after 30.48 'key --delay 30 Escape' 'type --delay 30 100' \
