@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "qtglue/group_frame.h"
+#include "qtglue/contrast_colors.h"
 
 namespace skelmar::qtglue {
 

@@ -7,27 +7,11 @@
 // colour schemes.
 #pragma once
 
-#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-class QPalette;
-
 namespace skelmar::qtglue {
-
-// The colour for frame lines on `palette`'s window background: its Mid role,
-// moved towards WindowText until it stands out from Window by a contrast ratio
-// of at least 3:1 (what a line a user must see needs).
-QColor FrameColor(const QPalette& palette);
-
-// The colour for the focus ring of a control on `palette`'s window
-// background: its Highlight role, moved towards WindowText until it has that
-// same contrast against Window.
-QColor FocusColor(const QPalette& palette);
-
-// The contrast ratio of two colours (1 to 21), from their relative luminance.
-double ContrastRatio(const QColor& a, const QColor& b);
 
 class GroupFrame : public QWidget {
     Q_OBJECT

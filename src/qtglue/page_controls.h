@@ -45,6 +45,17 @@ class PageControls : public QObject, public pagekit::CheckView {
     void LayOut(const DialogUnits& units);
 
   private:
+    // The steps of building: one widget per control of the template, each
+    // named, described and given its style as it is made; then the radio
+    // groups' signals (once every button shows its page's state) and the
+    // tab order.
+    void MakeWidgets(const DialogUnits& units, QStyle* style);
+    QWidget* MakePushButton(const skelmar::ControlTemplate& control);
+    QWidget* MakeRadioButton(const skelmar::ControlTemplate& control, QButtonGroup& group);
+    void Register(QWidget& widget, const skelmar::ControlTemplate& control, QStyle* style);
+    void ConnectRadioGroups();
+    void SetTabOrder();
+
     void OnClicked(int id);
     void OnRadioChecked(int id);
     void OnRadioClicked(int id);
@@ -59,7 +70,7 @@ class PageControls : public QObject, public pagekit::CheckView {
     QWidget& m_area;
     std::vector<Placed> m_placed;  // every widget made, with the template it was made from
     std::unordered_map<int, QWidget*> m_controls;
-    std::unordered_map<int, QButtonGroup*> m_radioGroups;  // by radio button id
+    std::vector<QButtonGroup*> m_radioGroups;  // a radio button's id in its group is its own
     std::vector<QWidget*> m_tabOrder;
     bool m_following = false;  // set while the widgets are being brought in step
     int m_checkedByPress = 0;  // the radio button whose checking ran its command just now

@@ -27,6 +27,7 @@
 
 #include "app/skelmar_app.h"
 #include "qtglue/caption_fit.h"
+#include "qtglue/contrast_colors.h"
 #include "qtglue/dialog_units.h"
 #include "qtglue/group_frame.h"
 #include "qtglue/main_window.h"
