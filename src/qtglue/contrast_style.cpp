@@ -6,6 +6,7 @@
 #include <QStyleOption>
 
 #include "qtglue/contrast_colors.h"
+#include "qtglue/pixel_lines.h"
 
 namespace skelmar::qtglue {
 
@@ -25,12 +26,7 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     } else {
         return;
     }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(line, 1));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-    painter->restore();
+    PixelLines(*painter, option->rect, line).Outline();
 }
 
 }  // namespace skelmar::qtglue

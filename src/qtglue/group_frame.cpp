@@ -10,6 +10,7 @@
 
 #include "qtglue/contrast_colors.h"
 #include "qtglue/dialog_units.h"
+#include "qtglue/pixel_lines.h"
 
 namespace skelmar::qtglue {
 
@@ -77,26 +78,22 @@ void GroupFrame::changeEvent(QEvent* event) {
 void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QPalette& colors = palette();
-    painter.setPen(QPen(FrameColor(colors), 1));
     Measure();
-
-    const int top = m_topLine;
-    const int left = 0;
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    painter.drawLine(left, top, left, bottom);
-    painter.drawLine(left, bottom, right, bottom);
-    painter.drawLine(right, bottom, right, top);
-
     const QRect caption = m_captionRect;
-    if (caption.isEmpty()) {
-        painter.drawLine(left, top, right, top);
-        return;
+    {
+        PixelLines lines(painter, rect(), FrameColor(colors));
+        lines.SidesAndBottom(m_topLine);
+        if (caption.isEmpty()) {
+            lines.Across(m_topLine, 0, width() - 1);
+        } else {
+            lines.Across(m_topLine, 0, caption.left() - m_gap);
+            if (caption.right() + m_gap < width() - 1) {
+                lines.Across(m_topLine, caption.right() + m_gap, width() - 1);
+            }
+        }
     }
-    const int gap = m_gap;
-    painter.drawLine(left, top, caption.left() - gap, top);
-    if (caption.right() + gap < right) {
-        painter.drawLine(caption.right() + gap, top, right, top);
+    if (caption.isEmpty()) {
+        return;
     }
     painter.setPen(
         colors.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -1,8 +1,8 @@
 // How the window looks: group boxes with their captions on the frame's top
 // line and no control over a caption or a line; every caption whole; frames,
 // borders and focus rings that stand out in light, dark and high-contrast
-// palettes; the window's own icon; and all of it laid out again from dialog
-// units when the application's font changes while the program runs.
+// palettes and show whole at every scale; the window's own icon; and all of it laid out again from
+// dialog units when the application's font changes while the program runs.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -22,7 +22,10 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/skelmar_app.h"
@@ -110,6 +113,41 @@ void AddPalettes() {
         << MakePalette("#000000", "#ffffff", "#000000", "#ffffff", "#000000");
 }
 
+// The device pixels that the logical span [from, to) of a window drawn at
+// `scale` touches, whole or in part.
+std::pair<int, int> DeviceSpan(qreal from, qreal to, qreal scale) {
+    return {static_cast<int>(std::floor(from * scale)), static_cast<int>(std::ceil(to * scale))};
+}
+
+// Whether one row (`vertical`: one column) of device pixels within `across`
+// stands out from `background` by 3:1 over every pixel of `along`: a line a
+// user sees whole.
+bool HasLine(const QImage& image, bool vertical, std::pair<int, int> across,
+             std::pair<int, int> along, const QColor& background) {
+    for (int a = across.first; a < across.second; ++a) {
+        bool whole = true;
+        for (int b = along.first; b < along.second && whole; ++b) {
+            const QColor pixel = vertical ? image.pixelColor(a, b) : image.pixelColor(b, a);
+            whole = ContrastRatio(pixel, background) >= 3.0;
+        }
+        if (whole) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window drawn at `scale` device pixels per logical pixel, as a screen
+// of that scale shows it.
+QImage Rendered(QWidget& window, qreal scale) {
+    QImage image((QSizeF(window.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::magenta);
+    window.render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
 }  // namespace
 
 class LookTest : public QObject {
@@ -130,6 +168,8 @@ class LookTest : public QObject {
     void frameColourIsTheMidRoleWhereThatStandsOut();
     void displayBorderIsDrawnInTheFrameColour_data();
     void displayBorderIsDrawnInTheFrameColour();
+    void framesShowAtEveryScale_data();
+    void framesShowAtEveryScale();
     void windowHasTheProgramIcon();
     void fontChangeLaysOutAgain_data();
     void fontChangeLaysOutAgain();
@@ -436,6 +476,76 @@ void LookTest::displayBorderIsDrawnInTheFrameColour() {
                                     .arg(edge.x())
                                     .arg(edge.y())
                                     .arg(window.name())));
+        }
+    }
+}
+
+void LookTest::framesShowAtEveryScale_data() {
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}) {
+        QTest::addRow("%g", scale) << scale;
+    }
+}
+
+void LookTest::framesShowAtEveryScale() {
+    QFETCH(qreal, scale);
+    // Drawn at a scale on top of the screen's own, so that this also holds
+    // where the test runs with QT_SCALE_FACTOR or QT_FONT_DPI set.
+    Session session(Session::ShownOnly);
+    MainWindow& window = session.window;
+    const qreal total = scale * window.devicePixelRatioF();
+    const QColor background = window.palette().color(QPalette::Window);
+    for (const int tab : {skelmar::kTemperatureTab, skelmar::kPressureTab}) {
+        window.Tabs()->setCurrentIndex(tab);
+        const QWidget* area = window.PageArea(tab);
+        const QImage image = Rendered(window, total);
+        // The display lies over the tape's top edge; its bottom line stands
+        // for the tape's top one.
+        const QWidget* display = window.Controls(tab)->Control(skelmar::IDC_DISPLAY);
+        const QRect hidden(display->mapTo(&window, QPoint()), display->size());
+        const auto check = [&](const QWidget& widget, int topLine, const QRect& caption,
+                               const QString& what) {
+            const QRectF box(widget.mapTo(&window, QPoint()), widget.size());
+            // (A QRectF's right and bottom lie past its last pixel.) Each
+            // line within the device pixels of its logical pixel; its
+            // length checked away from the corners, where lines meet, and
+            // away from the caption.
+            const qreal top = box.top() + topLine;
+            const auto rows = DeviceSpan(top + 2, box.bottom() - 1, total);
+            const auto cols = DeviceSpan(box.left() + 2, box.right() - 1, total);
+            const struct {
+                const char* side;
+                bool vertical;
+                std::pair<int, int> across, along;
+            } sides[] = {
+                {"left", true, DeviceSpan(box.left(), box.left() + 1, total), rows},
+                {"right", true, DeviceSpan(box.right() - 1, box.right(), total), rows},
+                {"bottom", false, DeviceSpan(box.bottom() - 1, box.bottom(), total), cols},
+                {"top", false, DeviceSpan(top, top + 1, total),
+                 caption.isEmpty()
+                     ? cols
+                     : DeviceSpan(box.left() + caption.right() + 4, box.right() - 1, total)},
+            };
+            for (const auto& side : sides) {
+                if (&widget != display && side.side == std::string_view("top") &&
+                    hidden.contains(
+                        QPoint(static_cast<int>(box.center().x()), static_cast<int>(top)))) {
+                    continue;
+                }
+                QVERIFY2(HasLine(image, side.vertical, side.across, side.along, background),
+                         qPrintable(QStringLiteral("%1: no whole %2 line at scale %3")
+                                        .arg(what, side.side)
+                                        .arg(total)));
+            }
+        };
+        for (const GroupFrame* frame : FramesOf(*area)) {
+            check(*frame, frame->TopLineY(), frame->CaptionRect(),
+                  QStringLiteral("group \"%1\"").arg(frame->Caption()));
+        }
+        for (const int id : {skelmar::IDC_DISPLAY, skelmar::IDC_TAPE}) {
+            const QWidget* list = window.Controls(tab)->Control(id);
+            QVERIFY(list != nullptr);
+            check(*list, 0, QRect(), list->objectName());
         }
     }
 }
