@@ -59,6 +59,21 @@ QColor FrameColor(const QPalette& palette) {
                        palette.color(QPalette::Window));
 }
 
+QColor StandingOut(const QColor& color, const QColor& background) {
+    constexpr double kTextContrast = 4.5;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor towards =
+        ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+    for (int step = 0; step < 10; ++step) {
+        const QColor mixed = Mix(color, towards, step / 10.0);
+        if (ContrastRatio(mixed, background) >= kTextContrast) {
+            return mixed;
+        }
+    }
+    return towards;
+}
+
 QColor FocusColor(const QPalette& palette) {
     return Contrasting(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
                        palette.color(QPalette::Window));

@@ -20,6 +20,11 @@ QColor FrameColor(const QPalette& palette);
 // same contrast against Window.
 QColor FocusColor(const QPalette& palette);
 
+// `color`, moved towards black or white (whichever stands out more from
+// `background`) until it stands out from `background` by 4.5:1, what text
+// and the marks drawn in its colour need.
+QColor StandingOut(const QColor& color, const QColor& background);
+
 // The contrast ratio of two colours (1 to 21), from their relative luminance.
 double ContrastRatio(const QColor& a, const QColor& b);
 

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -13,6 +15,7 @@
 
 #include "qtglue/accessibility.h"
 #include "qtglue/caption_fit.h"
+#include "qtglue/contrast_style.h"
 #include "qtglue/group_frame.h"
 #include "qtglue/list_box_model.h"
 #include "qtglue/text.h"
@@ -63,8 +66,36 @@ QString AccessibleName(std::span<const ControlTemplate> controls, const ControlT
     return ToQString(row) + QLatin1Char(' ') + ToQString(control.caption);
 }
 
+// A list in the application's own style (which draws its text as a plain
+// list's), with a border that stands out drawn over the style's.
+class BorderedList : public QListView {
+  public:
+    using QListView::QListView;
+
+  protected:
+    // Some styles (Adwaita) draw the items of a list without the focus in
+    // the inactive colours, a pale grey; the display's result is read as
+    // much as anything in the window, so it keeps the active ones.
+    void initViewItemOption(QStyleOptionViewItem* option) const override {
+        QListView::initViewItemOption(option);
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
+            option->palette.setColor(QPalette::Inactive, role,
+                                     option->palette.color(QPalette::Active, role));
+        }
+    }
+
+    bool event(QEvent* event) override {
+        const bool handled = QListView::event(event);
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(this);
+            ContrastBorder(painter, *this);
+        }
+        return handled;
+    }
+};
+
 QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, QWidget& area) {
-    auto* view = new QListView(&area);
+    auto* view = new BorderedList(&area);
     view->setModel(new ListBoxModel(box, view));
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -192,7 +223,7 @@ void PageControls::Register(QWidget& widget, const ControlTemplate& control, QSt
         control.kind == ControlKind::ListBox) {
         widget.setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         m_tabOrder.push_back(&widget);
-        if (style != nullptr) {
+        if (style != nullptr && control.kind != ControlKind::ListBox) {
             // Given before the widget is first polished, which showing does,
             // so that it is polished once, in this style.
             widget.setStyle(style);

@@ -23,8 +23,8 @@ namespace skelmar::qtglue {
 class PageControls : public QObject, public pagekit::CheckView {
   public:
     // Builds the controls of `page` (which must be created) on `area`, the
-    // page's tab, and shows them. The focusable controls are drawn in
-    // `style` (a child of the caller's, outliving them); without one, in
+    // page's tab, and shows them. The buttons are drawn in `style` (a child
+    // of the caller's, outliving them); without one, and the lists always, in
     // the application's.
     PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units,
                  QStyle* style = nullptr);

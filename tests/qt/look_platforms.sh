@@ -1,7 +1,9 @@
 #!/bin/sh
-# The look test's frames at a fractional scale on the platforms users run:
+# The look test on the platforms users run: frames at a fractional scale on
 # X11 (a virtual X server) and Wayland (a headless weston), where the device
-# pixel ratio comes from the platform and the scale factor together.
+# pixel ratio comes from the platform and the scale factor together; and the
+# contrasts in the GTK platform theme's colours, light and dark, where
+# qt6-gtk-platformtheme is installed.
 #   look_platforms.sh TEST-BINARY
 # Exits 77 (skipped) where neither xvfb-run nor weston is installed.
 set -u
@@ -12,6 +14,14 @@ if command -v xvfb-run >/dev/null 2>&1; then
     echo "X11:"
     xvfb-run -a env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$binary" framesShowAtEveryScale ||
         status=1
+    gtk=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n 1)
+    if [ -n "$gtk" ]; then
+        for theme in Adwaita Adwaita:dark; do
+            echo "GTK theme $theme:"
+            xvfb-run -a env QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME="$theme" \
+                "$binary" "textMarksAndFocusStandOut:as started" || status=1
+        done
+    fi
     ran=1
 fi
 if command -v weston >/dev/null 2>&1; then

@@ -18,11 +18,13 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -148,6 +150,66 @@ QImage Rendered(QWidget& window, qreal scale) {
     return image;
 }
 
+// The colour most pixels of `image` within `area` have: a widget's background.
+QColor CommonColor(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+// The highest contrast of a pixel of `image` within `area` against `background`:
+// for text, that of its glyphs' cores.
+double TopContrast(const QImage& image, const QRect& area, const QColor& background) {
+    double top = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            top = std::max(top, ContrastRatio(image.pixelColor(x, y), background));
+        }
+    }
+    return top;
+}
+
+// How many pixels within `area` of `image` stand out from `background` by 3:1.
+int Standing(const QImage& image, const QRect& area, const QColor& background) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += ContrastRatio(image.pixelColor(x, y), background) >= 3.0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// How many pixels within `area` changed from `before` to `after` and then
+// stand out by 3:1 from `background`, or, without one, from what was there.
+int Marked(const QImage& before, const QImage& after, const QRect& area,
+           const QColor& background = QColor()) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor was = before.pixelColor(x, y);
+            const QColor is = after.pixelColor(x, y);
+            count += is != was && ContrastRatio(is, background.isValid() ? background : was) >= 3.0
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+QImage Grabbed(QWidget& widget) {
+    QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
 }  // namespace
 
 class LookTest : public QObject {
@@ -170,6 +232,8 @@ class LookTest : public QObject {
     void displayBorderIsDrawnInTheFrameColour();
     void framesShowAtEveryScale_data();
     void framesShowAtEveryScale();
+    void textMarksAndFocusStandOut_data();
+    void textMarksAndFocusStandOut();
     void windowHasTheProgramIcon();
     void fontChangeLaysOutAgain_data();
     void fontChangeLaysOutAgain();
@@ -547,6 +611,118 @@ void LookTest::framesShowAtEveryScale() {
             QVERIFY(list != nullptr);
             check(*list, 0, QRect(), list->objectName());
         }
+    }
+}
+
+void LookTest::textMarksAndFocusStandOut_data() {
+    QTest::addColumn<QString>("style");    // empty: the style the test started in
+    QTest::addColumn<QString>("palette");  // empty: the style's own
+    // The colours of a dark desktop theme and the two plain high-contrast
+    // schemes, over Qt's own styles; the Adwaita styles in their own colours;
+    // and whatever the test was started in (a platform theme, a -style).
+    const char* const palettes[] = {"", "dark", "black on white", "white on black"};
+    for (const char* style : {"Fusion", "Windows"}) {
+        for (const char* palette : palettes) {
+            QTest::addRow("%s %s", style, *palette ? palette : "own")
+                << QString::fromLatin1(style) << QString::fromLatin1(palette);
+        }
+    }
+    for (const char* style : {"Adwaita", "Adwaita-Dark", "HighContrast", "HighContrastInverse"}) {
+        QTest::addRow("%s", style) << QString::fromLatin1(style) << QString();
+    }
+    QTest::newRow("as started") << QString() << QString();
+}
+
+void LookTest::textMarksAndFocusStandOut() {
+    QFETCH(QString, style);
+    QFETCH(QString, palette);
+    if (!style.isEmpty()) {
+        QStyle* made = QStyleFactory::create(style);
+        if (made == nullptr) {
+            QSKIP("the style's plugin is not installed");
+        }
+        QApplication::setStyle(made);
+        if (palette.isEmpty()) {
+            QApplication::setPalette(made->standardPalette());
+        }
+    }
+    if (palette == QLatin1String("dark")) {
+        QApplication::setPalette(
+            MakePalette("#353535", "#eeeeec", "#2b2b2b", "#15539e", "#2d2d2d"));
+    } else if (palette == QLatin1String("black on white")) {
+        QApplication::setPalette(
+            MakePalette("#ffffff", "#000000", "#ffffff", "#000000", "#ffffff"));
+    } else if (palette == QLatin1String("white on black")) {
+        QApplication::setPalette(
+            MakePalette("#000000", "#ffffff", "#000000", "#ffffff", "#000000"));
+    }
+    using namespace skelmar;
+    Session session(Session::Active);
+    MainWindow& window = session.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ClicksOn(window, {IDC_DIGIT8, IDC_DIGIT8, IDC_DIGIT8, IDC_ADD, IDC_DIGIT8});
+    // The focus away from the controls measured, and not drawn as from the
+    // keyboard.
+    Control(window, IDC_DIGIT5)->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+
+    // Display and tape: the text against the list's own background.
+    for (const int id : {IDC_DISPLAY, IDC_TAPE}) {
+        auto* list = qobject_cast<QListView*>(Control(window, id));
+        QVERIFY(list != nullptr);
+        const QImage image = Grabbed(*list->viewport());
+        const QRect all = image.rect();
+        const QColor background = CommonColor(image, all);
+        const double text = TopContrast(image, all, background);
+        qInfo("%s text %.2f:1 on %s", qPrintable(list->objectName()), text,
+              qPrintable(background.name()));
+        QVERIFY2(
+            text >= 4.5,
+            qPrintable(
+                QStringLiteral("%1: text at %2:1").arg(list->objectName()).arg(text, 0, 'f', 2)));
+    }
+
+    // The radio circles: an unchecked one visible against the window, and a
+    // checked one marked against the unchecked.
+    auto* checked = qobject_cast<QRadioButton*>(Control(window, IDC_FAHRENHEIT));
+    auto* unchecked = qobject_cast<QRadioButton*>(Control(window, IDC_CELSIUS));
+    QVERIFY(checked->isChecked() && !unchecked->isChecked());
+    QStyleOptionButton option;
+    option.initFrom(unchecked);
+    const QRect indicator =
+        unchecked->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, unchecked) &
+        unchecked->rect();
+    const QColor windowColour = unchecked->palette().color(QPalette::Window);
+    const QImage off = Grabbed(*unchecked);
+    const QImage on = Grabbed(*checked);
+    const int ring = Standing(off, indicator, windowColour);
+    const int mark = Marked(off, on, indicator);
+    qInfo("radio ring %d px, mark %d px in a %d px indicator", ring, mark, indicator.width());
+    QVERIFY2(ring >= indicator.width(),
+             qPrintable(QStringLiteral("unchecked circle: %1 px at 3:1").arg(ring)));
+    QVERIFY2(mark >= 4, qPrintable(QStringLiteral("checked mark: %1 px at 3:1").arg(mark)));
+
+    // The focus ring from the keyboard, on a push button and a radio button.
+    for (const int id : {IDC_CLEAR, IDC_FAHRENHEIT}) {
+        QWidget* control = Control(window, id);
+        // Tab from the tab stop before it.
+        QWidget* previous = control->previousInFocusChain();
+        while ((previous->focusPolicy() & Qt::TabFocus) == 0 || !previous->isVisible()) {
+            previous = previous->previousInFocusChain();
+        }
+        previous->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        const QImage before = Grabbed(*control);
+        QTest::keyClick(previous, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCoreApplication::processEvents();
+        const QImage after = Grabbed(*control);
+        const int focus = Marked(before, after, after.rect(), windowColour);
+        qInfo("%s focus %d px", qPrintable(control->objectName()), focus);
+        QVERIFY2(focus >= (control->width() + control->height()) / 2,
+                 qPrintable(QStringLiteral("%1: focus ring %2 px at 3:1")
+                                .arg(control->objectName())
+                                .arg(focus)));
     }
 }
 
