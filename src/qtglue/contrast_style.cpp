@@ -66,7 +66,13 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
 
 void ContrastStyle::drawControl(ControlElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
+    // A painter starts in the application's layout direction; a caption
+    // drawn in its control's own keeps "<-" and "+/-" as they are written
+    // in a right-to-left window.
+    painter->save();
+    painter->setLayoutDirection(option->direction);
     QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
     // Some styles draw a button's focus into its own frame, in a colour of
     // their own; the ring goes around the whole button.
     if (element == CE_PushButton && KeyboardFocus(*option)) {

@@ -61,18 +61,25 @@ void GroupFrame::Measure() const {
     // The line stops a little short of the caption on both sides.
     m_gap = std::max(2, units.ToPixelsX(1));
     // The caption stands about one average character from the corner, as
-    // dialogs place it.
+    // dialogs place it; right to left, from the right-hand corner.
+    const int captionWidth = metrics.horizontalAdvance(m_caption);
+    const int captionX = layoutDirection() == Qt::RightToLeft
+                             ? width() - units.ToPixelsX(4) - captionWidth
+                             : units.ToPixelsX(4);
     m_captionRect =
-        m_caption.isEmpty()
-            ? QRect()
-            : QRect(units.ToPixelsX(4), 0, metrics.horizontalAdvance(m_caption), metrics.height());
+        m_caption.isEmpty() ? QRect() : QRect(captionX, 0, captionWidth, metrics.height());
 }
 
 void GroupFrame::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
         m_measured = false;
     }
+}
+
+void GroupFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_measured = false;  // a right-to-left caption stands from the right-hand edge
 }
 
 void GroupFrame::paintEvent(QPaintEvent* /*event*/) {

@@ -2,7 +2,8 @@
 // box with its caption set into the top edge, the top line running through
 // the middle of the caption's height. Controls are placed by the template's
 // coordinates, which leave the caption's strip and the lines free; a style's
-// own group box (Fusion puts its title above the frame) would not. The frame
+// own group box (Fusion puts its title above the frame) would not. Right to
+// left, the caption stands at the right-hand corner. The frame
 // is drawn from the palette, so it stays visible in dark and high-contrast
 // colour schemes.
 #pragma once
@@ -29,6 +30,7 @@ class GroupFrame : public QWidget {
   protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // Where caption and lines go in the font in use: measured when first

@@ -214,8 +214,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // A new application font reaches the children first, then the window.
-    if (event->type() == QEvent::FontChange) {
+    // A new application font or layout direction (QGuiApplication's, which
+    // -reverse and a right-to-left translation set) reaches the children
+    // first, then the window.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
         LayOutAgain();
     }
 }

@@ -78,6 +78,11 @@ class BorderedList : public QListView {
     // much as anything in the window, so it keeps the active ones.
     void initViewItemOption(QStyleOptionViewItem* option) const override {
         QListView::initViewItemOption(option);
+        // Numbers read left to right in a right-to-left window too ("-5",
+        // not "5-"), standing at the list's leading edge.
+        option->direction = Qt::LeftToRight;
+        option->displayAlignment =
+            (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
             option->palette.setColor(QPalette::Inactive, role,
                                      option->palette.color(QPalette::Active, role));
@@ -188,7 +193,7 @@ void PageControls::MakeWidgets(const DialogUnits& units, QStyle* style) {
         // A widget shown with no size of its own is first sized to its size
         // hint; in its template's box it is not. The final layout follows,
         // once the style has polished every widget.
-        widget->setGeometry(units.ToPixels(control.x, control.y, control.cx, control.cy));
+        widget->setGeometry(Place(units, control));
         widget->show();
     }
 }
@@ -197,6 +202,12 @@ QWidget* PageControls::MakePushButton(const ControlTemplate& control) {
     auto* button = new QPushButton(ToQString(control.caption), &m_area);
     button->setAutoDefault(false);
     button->setDefault(false);
+    // A caption of symbols ("<-", "+/-") keeps its left-to-right form in a
+    // right-to-left window, as a dialog's does.
+    const QString caption = button->text();
+    if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
+        button->setLayoutDirection(Qt::LeftToRight);
+    }
     button->setAccessibleName(AccessibleName(m_page.Template().controls, control));
     const int id = control.id;
     connect(button, &QPushButton::clicked, this, [this, id] { OnClicked(id); });
@@ -254,9 +265,18 @@ void PageControls::SetTabOrder() {
     }
 }
 
+QRect PageControls::Place(const DialogUnits& units, const ControlTemplate& control) const {
+    // Right to left, the page is mirrored as a dialog is: each control at
+    // its mirrored place in dialog units.
+    const int x = m_area.layoutDirection() == Qt::RightToLeft
+                      ? m_page.Template().cx - control.x - control.cx
+                      : control.x;
+    return units.ToPixels(x, control.y, control.cx, control.cy);
+}
+
 void PageControls::LayOut(const DialogUnits& units) {
     for (const auto& [widget, control] : m_placed) {
-        QRect geometry = units.ToPixels(control->x, control->y, control->cx, control->cy);
+        QRect geometry = Place(units, *control);
         if (control->kind == ControlKind::StaticText) {
             geometry = FitAroundCentre(*widget, geometry, m_area.rect());
         }

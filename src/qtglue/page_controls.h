@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <unordered_map>
 #include <vector>
 
@@ -41,7 +42,8 @@ class PageControls : public QObject, public pagekit::CheckView {
     void CheckChanged(int id, bool checked) override;
 
     // Places every control by its template in `units` (again, after a change of
-    // font or DPI), and fits the button captions to their new sizes.
+    // font, DPI or layout direction), and fits the button captions to their
+    // new sizes.
     void LayOut(const DialogUnits& units);
 
   private:
@@ -54,6 +56,8 @@ class PageControls : public QObject, public pagekit::CheckView {
     QWidget* MakeRadioButton(const skelmar::ControlTemplate& control, QButtonGroup& group);
     void Register(QWidget& widget, const skelmar::ControlTemplate& control, QStyle* style);
     void ConnectRadioGroups();
+    // Where `control` goes in `units`, mirrored in a right-to-left layout.
+    QRect Place(const DialogUnits& units, const skelmar::ControlTemplate& control) const;
     void SetTabOrder();
 
     void OnClicked(int id);

@@ -210,6 +210,44 @@ QImage Grabbed(QWidget& widget) {
     return image;
 }
 
+// Where a control of `page` goes in `units`: at its template's place, or,
+// right to left, at the mirrored place in dialog units.
+QRect Placed(const DialogUnits& units, const skelmar::PageTemplate& page,
+             const ControlTemplate& control, bool mirrored) {
+    const int x = mirrored ? page.cx - control.x - control.cx : control.x;
+    return units.ToPixels(x, control.y, control.cx, control.cy);
+}
+
+// The part of `image` its drawing covers: every pixel that stands out from
+// the most common colour, the background.
+QImage Ink(const QImage& image) {
+    const QColor background = CommonColor(image, image.rect());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (ContrastRatio(image.pixelColor(x, y), background) >= 1.5) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return image.copy(ink);
+}
+
+// Whether two drawings of the same text match, up to the smoothing of a
+// glyph's edge at another fraction of a pixel.
+bool Alike(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    int same = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            same += ContrastRatio(a.pixelColor(x, y), b.pixelColor(x, y)) < 1.5 ? 1 : 0;
+        }
+    }
+    return same * 10 >= a.width() * a.height() * 9;
+}
+
 }  // namespace
 
 class LookTest : public QObject {
@@ -234,6 +272,8 @@ class LookTest : public QObject {
     void framesShowAtEveryScale();
     void textMarksAndFocusStandOut_data();
     void textMarksAndFocusStandOut();
+    void rightToLeftMirrorsThePage_data();
+    void rightToLeftMirrorsThePage();
     void windowHasTheProgramIcon();
     void fontChangeLaysOutAgain_data();
     void fontChangeLaysOutAgain();
@@ -249,18 +289,21 @@ class LookTest : public QObject {
     QFont m_font;
     QPalette m_palette;
     QString m_style;
+    Qt::LayoutDirection m_direction = Qt::LeftToRight;
 };
 
 void LookTest::init() {
     m_font = QApplication::font();
     m_palette = QApplication::palette();
     m_style = QApplication::style()->name();
+    m_direction = QGuiApplication::layoutDirection();
 }
 
 void LookTest::cleanup() {
     QApplication::setStyle(QStyleFactory::create(m_style));
     QApplication::setFont(m_font);
     QApplication::setPalette(m_palette);
+    QGuiApplication::setLayoutDirection(m_direction);
 }
 
 void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
@@ -268,10 +311,12 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
     QCOMPARE(window.Units().BaseX(), units.BaseX());
     QCOMPARE(window.Units().BaseY(), units.BaseY());
     const pagekit::Sheet& sheet = app.Sheet();
+    const bool mirrored = window.layoutDirection() == Qt::RightToLeft;
     for (int i = 0; i < window.Tabs()->count(); ++i) {
         const skelmar::PageTemplate& page = sheet.GetPage(i)->Template();
         const QWidget* area = window.PageArea(i);
         QCOMPARE(area->size(), units.ToPixels(page.cx, page.cy));
+        QCOMPARE(area->layoutDirection(), window.layoutDirection());
         const skelmar::qtglue::PageControls* controls = window.Controls(i);
         QVERIFY(controls != nullptr);
 
@@ -282,7 +327,7 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
                 boxes.push_back(&control);
                 continue;
             }
-            const QRect expected = units.ToPixels(control.x, control.y, control.cx, control.cy);
+            const QRect expected = Placed(units, page, control, mirrored);
             if (control.kind == ControlKind::StaticText) {
                 const auto* text = area->findChild<QLabel*>();
                 QVERIFY(text != nullptr);
@@ -319,7 +364,7 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
         QCOMPARE(frames.size(), boxes.size());
         for (const ControlTemplate* box : boxes) {
             // The frame drawn for this box: its caption at its place.
-            const QRect expected = units.ToPixels(box->x, box->y, box->cx, box->cy);
+            const QRect expected = Placed(units, page, *box, mirrored);
             const auto found = std::find_if(frames.begin(), frames.end(), [&](GroupFrame* frame) {
                 return frame->Caption() == FromView(box->caption) && frame->geometry() == expected;
             });
@@ -327,9 +372,14 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
             const GroupFrame& frame = **found;
             const QRect caption = frame.CaptionRect().translated(frame.pos());
             if (!frame.Caption().isEmpty()) {
-                // Whole, with room before the frame's right-hand line.
-                QVERIFY2(caption.right() + 2 < frame.geometry().right(),
+                // Whole, with room before the frame's far line; at the
+                // left-hand corner, or right to left at the right-hand one.
+                QVERIFY2(caption.right() + 2 < frame.geometry().right() &&
+                             caption.left() - 2 > frame.geometry().left(),
                          qPrintable(Where(page, frame.Caption())));
+                QVERIFY2((caption.center().x() > frame.geometry().center().x()) == mirrored,
+                         qPrintable(
+                             Where(page, frame.Caption() + QStringLiteral(" on the wrong side"))));
                 QCOMPARE(caption.height(), frame.fontMetrics().height());
             }
             for (const QRect& control : occupied) {
@@ -723,6 +773,83 @@ void LookTest::textMarksAndFocusStandOut() {
                  qPrintable(QStringLiteral("%1: focus ring %2 px at 3:1")
                                 .arg(control->objectName())
                                 .arg(focus)));
+    }
+}
+
+void LookTest::rightToLeftMirrorsThePage_data() {
+    QTest::addColumn<bool>("changedWhileShown");
+    QTest::newRow("started right to left") << false;
+    QTest::newRow("changed while shown") << true;
+}
+
+void LookTest::rightToLeftMirrorsThePage() {
+    QFETCH(bool, changedWhileShown);
+    using namespace skelmar;
+    QGuiApplication::setLayoutDirection(changedWhileShown ? Qt::LeftToRight : Qt::RightToLeft);
+    Session session(Session::ShownOnly);
+    MainWindow& window = session.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    BuildEveryPage(window);
+    ClicksOn(window, {IDC_DIGIT5, IDC_SUBTRACT, IDC_DIGIT8, IDC_EQUALS});
+    QCOMPARE(DisplayText(window), QStringLiteral("-3"));
+    QCoreApplication::processEvents();  // the lists lay their rows out
+    // What keeps its left-to-right form, as drawn left to right.
+    const int kept[] = {IDC_BACKSPACE, IDC_SIGN};
+    std::vector<QImage> leftToRight;
+    const auto drawn = [&](int id) { return Ink(Grabbed(*Control(window, id))); };
+    if (changedWhileShown) {
+        for (const int id : kept) {
+            leftToRight.push_back(drawn(id));
+        }
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+    // Every control at its mirrored place, captions at the right-hand
+    // corner, nothing over a caption or a line.
+    CheckLayout(session.app, window);
+    for (size_t i = 0; i < leftToRight.size(); ++i) {
+        const QImage shown = drawn(kept[i]);
+        QVERIFY2(Alike(shown, leftToRight[i]),
+                 qPrintable(QStringLiteral("%1 drawn otherwise right to left")
+                                .arg(Control(window, kept[i])->objectName())));
+    }
+    // The display's number at its leading edge, the right.
+    auto* display = qobject_cast<QListView*>(Control(window, IDC_DISPLAY));
+    const QImage line = Grabbed(*display->viewport());
+    const QColor background = CommonColor(line, line.rect());
+    const int half = line.width() / 2;
+    QVERIFY(TopContrast(line, QRect(half, 0, line.width() - half, line.height()), background) >
+            3.0);
+    QCOMPARE(TopContrast(line, QRect(0, 0, half, line.height()), background), 1.0);
+    // And read "-3", not "3-": the ink's first column is the minus's bar, a
+    // few rows high, its last one the digit's, many rows high.
+    const QImage number = Ink(line);
+    const auto rowsInked = [&number](int x) {
+        int rows = 0;
+        const QColor paper = CommonColor(number, number.rect());
+        for (int y = 0; y < number.height(); ++y) {
+            rows += ContrastRatio(number.pixelColor(x, y), paper) >= 1.5 ? 1 : 0;
+        }
+        return rows;
+    };
+    QVERIFY2(rowsInked(0) * 3 < rowsInked(number.width() - 1),
+             qPrintable(QStringLiteral("first column %1 rows, last %2")
+                            .arg(rowsInked(0))
+                            .arg(rowsInked(number.width() - 1))));
+    // The radio circle on the right of its caption, as dialogs mirror it.
+    auto* radio = qobject_cast<QRadioButton*>(Control(window, IDC_CELSIUS));
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect indicator =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    QVERIFY(indicator.center().x() > radio->width() / 2);
+
+    if (changedWhileShown) {
+        // And back.
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::processEvents();
+        CheckLayout(session.app, window);
     }
 }
 
