@@ -204,6 +204,20 @@ int Marked(const QImage& before, const QImage& after, const QRect& area,
     return count;
 }
 
+// The highest contrast against `background` of a pixel that changed from
+// `before` to `after` (1 if none did).
+double BestChange(const QImage& before, const QImage& after, const QColor& background) {
+    double best = 1.0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                best = std::max(best, ContrastRatio(after.pixelColor(x, y), background));
+            }
+        }
+    }
+    return best;
+}
+
 QImage Grabbed(QWidget& widget) {
     QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
@@ -747,7 +761,8 @@ void LookTest::textMarksAndFocusStandOut() {
     const QImage on = Grabbed(*checked);
     const int ring = Standing(off, indicator, windowColour);
     const int mark = Marked(off, on, indicator);
-    qInfo("radio ring %d px, mark %d px in a %d px indicator", ring, mark, indicator.width());
+    qInfo("radio ring %d px (best %.2f:1), mark %d px in a %d px indicator", ring,
+          TopContrast(off, indicator, windowColour), mark, indicator.width());
     QVERIFY2(ring >= indicator.width(),
              qPrintable(QStringLiteral("unchecked circle: %1 px at 3:1").arg(ring)));
     QVERIFY2(mark >= 4, qPrintable(QStringLiteral("checked mark: %1 px at 3:1").arg(mark)));
@@ -768,7 +783,8 @@ void LookTest::textMarksAndFocusStandOut() {
         QCoreApplication::processEvents();
         const QImage after = Grabbed(*control);
         const int focus = Marked(before, after, after.rect(), windowColour);
-        qInfo("%s focus %d px", qPrintable(control->objectName()), focus);
+        qInfo("%s focus %d px (best %.2f:1)", qPrintable(control->objectName()), focus,
+              BestChange(before, after, windowColour));
         QVERIFY2(focus >= (control->width() + control->height()) / 2,
                  qPrintable(QStringLiteral("%1: focus ring %2 px at 3:1")
                                 .arg(control->objectName())
