@@ -746,6 +746,27 @@ void LookTest::textMarksAndFocusStandOut() {
                 QStringLiteral("%1: text at %2:1").arg(list->objectName()).arg(text, 0, 'f', 2)));
     }
 
+    // A button's caption and a radio button's against what they stand on.
+    for (const int id : {IDC_CLEAR, IDC_STORE_TEMPERATURE, IDC_CELSIUS}) {
+        auto* button = qobject_cast<QAbstractButton*>(Control(window, id));
+        QStyleOptionButton face;
+        face.initFrom(button);
+        const QRect label =
+            button->style()->subElementRect(qobject_cast<QRadioButton*>(button) != nullptr
+                                                ? QStyle::SE_RadioButtonContents
+                                                : QStyle::SE_PushButtonContents,
+                                            &face, button) &
+            button->rect();
+        const QImage image = Grabbed(*button);
+        const QColor under = CommonColor(image, label);
+        const double text = TopContrast(image, label, under);
+        qInfo("%s caption %.2f:1 on %s", qPrintable(button->objectName()), text,
+              qPrintable(under.name()));
+        QVERIFY2(text >= 4.5, qPrintable(QStringLiteral("%1: caption at %2:1")
+                                             .arg(button->objectName())
+                                             .arg(text, 0, 'f', 2)));
+    }
+
     // The radio circles: an unchecked one visible against the window, and a
     // checked one marked against the unchecked.
     auto* checked = qobject_cast<QRadioButton*>(Control(window, IDC_FAHRENHEIT));
