@@ -224,12 +224,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::CopyText(CSkelmarBasePropertyPage& page) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(page.CopyText()));
+    CopyDisplay(page, *QGuiApplication::clipboard());
 }
 
 void MainWindow::PasteText(CSkelmarBasePropertyPage& page) {
-    page.PasteText(
-        ClipboardNumber(QGuiApplication::clipboard()->text(), QLocale::system()).toStdString());
+    PasteIntoDisplay(page, *QGuiApplication::clipboard(), QLocale::system());
 }
 
 void MainWindow::ShowDisplayMenu(QWidget& display, const QPoint& at) {

@@ -66,6 +66,7 @@ class WindowTest : public QObject {
     void displayMenuCopiesAndPastesAsTheKeys_data();
     void displayMenuCopiesAndPastesAsTheKeys();
     void windowOffersNoMaximize();
+    void copyOfEmptyDisplayKeepsClipboard();
     void longTapeFollowsQuickly();
     void keyOffering_data();
     void keyOffering();
@@ -417,6 +418,12 @@ void WindowTest::copyAndPaste_data() {
                            << "71";
     QTest::newRow("word") << "inf"
                           << "71";
+    QTest::newRow("minus sign") << QString::fromUtf8("\u22122.5") << "-2.51";
+    QTest::newRow("full-width") << QString::fromUtf8("\uFF14\uFF12") << "421";
+    QTest::newRow("longest") << QString(1100, QLatin1Char('4'))
+                             << QString(1100, QLatin1Char('4')) + "1";
+    QTest::newRow("too long") << QString(1101, QLatin1Char('4')) << "71";
+    QTest::newRow("a megabyte") << QString(1000000, QLatin1Char('4')) << "71";
 }
 
 void WindowTest::copyAndPaste() {
@@ -452,7 +459,9 @@ void WindowTest::displayMenuCopiesAndPastesAsTheKeys_data() {
     QTest::newRow("copy a number") << digits << "x" << true << true << true;
     QTest::newRow("paste a number") << digits << " -2.5e3\n" << false << true << true;
     QTest::newRow("paste a word: refused") << digits << "inf" << false << true << true;
-    QTest::newRow("empty display: no copy") << QList<int>{} << "12" << false << false << true;
+    QTest::newRow("empty display: paste") << QList<int>{} << "12" << false << false << true;
+    QTest::newRow("empty display: no copy, the clipboard kept")
+        << QList<int>{} << "12" << true << false << true;
     QTest::newRow("no text on the clipboard: no paste") << digits << "" << true << true << false;
 }
 
@@ -516,6 +525,25 @@ void WindowTest::windowOffersNoMaximize() {
         QVERIFY(flags.testFlag(hint));
     }
     QCOMPARE(m_session->window.minimumSize(), m_session->window.maximumSize());
+}
+
+void WindowTest::copyOfEmptyDisplayKeepsClipboard() {
+    QClipboard* board = QGuiApplication::clipboard();
+    board->setText(QStringLiteral("kept"));
+    Control(m_session->window, skelmar::IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+    for (const char* keys : {"C", "E", ""}) {
+        // "C" and "CE" leave no line; a page first shown has one empty line.
+        if (*keys == 'C') {
+            Click(m_session->window, skelmar::IDC_CLEAR);
+        } else if (*keys == 'E') {
+            Click(m_session->window, skelmar::IDC_CLEAR_ENTRY);
+        } else {
+            ClickTab(m_session->window, skelmar::kPressureTab);
+            Control(m_session->window, skelmar::IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+        }
+        Type({Combined(Qt::Key_C, Qt::ControlModifier)});
+        QCOMPARE(board->text(), QStringLiteral("kept"));
+    }
 }
 
 void WindowTest::longTapeFollowsQuickly() {
