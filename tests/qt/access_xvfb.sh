@@ -16,10 +16,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 # Offers TEXT on the clipboard from another program, then pastes it.
 paste() {
     offer="$XDG_RUNTIME_DIR/offer"
+    # The last helper's word is gone first: the new one's shell may open (and
+    # empty) the file only after the check below has read the old "offered",
+    # and Ctrl+V would then paste the calculator's own last copy.
+    rm -f "$offer"
     "$setclip" "$1" >"$offer" &
     tries=0
     until grep -q offered "$offer" 2>/dev/null; do
-        [ "$tries" -lt 50 ] || fail "the clipboard helper did not offer '$1' within 5 s"
+        [ "$tries" -lt 200 ] || fail "the clipboard helper did not offer '$1' within 20 s"
         tries=$((tries + 1))
         sleep 0.1
     done
