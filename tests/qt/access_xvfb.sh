@@ -27,8 +27,8 @@ paste() {
         tries=$((tries + 1))
         sleep 0.1
     done
+    clipboard_held=$1
     xdotool key --delay 30 ctrl+v
-    sleep 0.2
 }
 
 if [ "${1:-}" = --session ]; then

@@ -35,8 +35,9 @@ if [ "${1:-}" = --inside ]; then
     expect_after 9 'type --delay 30 98' 'key --delay 30 BackSpace Return'
     # A second operator key replaces the first (else 5 + 5, times 3, is 30).
     expect_after 15 'type --delay 30 5+*3='
-    # Ctrl+C with nothing in the display leaves the clipboard as it was.
-    expect_after 15 'key --delay 30 Escape'
+    # Ctrl+C with nothing in the display leaves the clipboard as it was: the
+    # 15 pasted back after it, plus 1, is 16.
+    expect_after 16 'key --delay 30 Escape ctrl+c ctrl+v' 'type --delay 30 +1='
     # The keyboard reaches the altitude unit: on the Pressure tab, Tab from
     # Inches Hg to Feet, the arrow to Meters, which converts: 100 ft = 30.48 m.
     expect_after 30.48 'key --delay 30 Escape' 'type --delay 30 100' \

@@ -24,7 +24,8 @@ fail() {
 }
 
 # Starts the program BINARY on the X server, with the VAR=VALUE words given in
-# its environment, and waits up to 10 s for its window named Skelmar to map.
+# its environment, and waits up to 30 s (a sanitizer build on a busy machine)
+# for its window named Skelmar to map.
 # Sets pid, window and tries (the tenths of a second it waited).
 #   start_and_map BINARY [VAR=VALUE...]
 start_and_map() {
@@ -36,7 +37,7 @@ start_and_map() {
     tries=0
     while [ -z "$window" ]; do
         kill -0 "$pid" 2>/dev/null || fail "the program ended before its window mapped"
-        [ "$tries" -lt 100 ] || fail "no window named Skelmar mapped within 10 s"
+        [ "$tries" -lt 300 ] || fail "no window named Skelmar mapped within 30 s"
         window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
         tries=$((tries + 1))
         [ -n "$window" ] || sleep 0.1
@@ -56,19 +57,33 @@ await_end() {
 }
 
 # Runs each argument as one xdotool command (words split at blanks), copies
-# the display with Ctrl+C and compares the clipboard with the expected text.
+# the display with Ctrl+C and waits up to 10 s for the clipboard to hold the
+# expected text: the program reads its keys in its own time, and answers a
+# request for the clipboard before it has handled the keys that came with it.
+# So that the wait ends on this step's copy, not on the last one, the expected
+# text must differ from what the clipboard held before.
 #   expect_after EXPECTED [XDOTOOL-COMMAND...]
 expect_after() {
     expected=$1
     shift
+    if [ "$expected" = "${clipboard_held:-}" ]; then
+        fail "the step '$*' is not seen: the clipboard already holds '$expected'"
+    fi
     for step in "$@"; do
         # shellcheck disable=SC2086 # the step's words are xdotool's arguments
         xdotool $step || fail "xdotool $step"
     done
     xdotool key --delay 30 ctrl+c
-    sleep 0.2
+    deadline=$(($(date +%s) + 10))
     # shellcheck disable=SC2154 # xprobe is the caller's
-    shown=$("$xprobe" clipboard) || fail "could not read the clipboard after: $*"
-    [ "$shown" = "$expected" ] || fail "after '$*' the display reads '$shown', not '$expected'"
+    until shown=$("$xprobe" clipboard 2>/dev/null) && [ "$shown" = "$expected" ]; do
+        if [ "$(date +%s)" -gt "$deadline" ]; then
+            shown=$("$xprobe" clipboard) || fail "could not read the clipboard after: $*"
+            [ "$shown" = "$expected" ] ||
+                fail "after '$*' the display reads '$shown', not '$expected'"
+        fi
+        sleep 0.1
+    done
+    clipboard_held=$expected
     echo "ok: '$*' shows $expected"
 }
