@@ -36,9 +36,7 @@ if [ "${1:-}" = --session ]; then
     xprobe=$3
     setclip=$4
     pid=
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    bus=$!
-    sleep 0.5
+    start_a11y_bus
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb /usr/bin/python3 \
         "$here/access_atspi.py" "$binary" || { kill "$bus"; exit 1; }
     kill "$bus" 2>/dev/null

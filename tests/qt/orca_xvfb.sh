@@ -27,9 +27,7 @@ typed() {
 if [ "${1:-}" = --session ]; then
     binary=$2
     pid=
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    bus=$!
-    sleep 0.5
+    start_a11y_bus
     heard="$XDG_RUNTIME_DIR/orca.out"
     log="$XDG_RUNTIME_DIR/orca.log"
     # A settings folder of its own: Orca's defaults (key echo on), no setup dialog.
@@ -50,9 +48,14 @@ bus = Gio.DBusConnection.new_for_address_sync(
     | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 deadline = time.monotonic() + 20
 while time.monotonic() < deadline:
-    events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                           "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None, 0, 2000,
-                           None).unpack()[0]
+    # The registry is started on the first call and may not answer that one.
+    try:
+        events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                               "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None, 0,
+                               2000, None).unpack()[0]
+    except GLib.Error as error:
+        print("the registry did not answer yet: %s" % error.message)
+        events = []
     if {"Object:StateChanged:Showing", "Window:Activate:"} <= {name for _, name in events}:
         sys.exit(0)
     time.sleep(0.1)

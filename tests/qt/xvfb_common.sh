@@ -56,6 +56,23 @@ await_end() {
     done
 }
 
+# Starts the accessibility bus and waits up to 20 s for it to own its name on
+# the session bus. A program that asks for the bus before that has the session
+# bus start a second one, and the one of the two that loses the name ends, with
+# the accessibility registry of its own. Sets bus.
+start_a11y_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    tries=0
+    until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
+        kill -0 "$bus" 2>/dev/null || fail "the accessibility bus ended as it started"
+        [ "$tries" -lt 200 ] || fail "the accessibility bus did not start within 20 s"
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+}
+
 # Runs each argument as one xdotool command (words split at blanks), copies
 # the display with Ctrl+C and waits up to 10 s for the clipboard to hold the
 # expected text: the program reads its keys in its own time, and answers a
