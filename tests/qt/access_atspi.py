@@ -37,6 +37,27 @@ def checked(node):
     return node.getState().contains(pyatspi.STATE_CHECKED)
 
 
+def fresh_state(node):
+    """The state as the program tells it now: states the program sends no
+    event for (pressed) stay as first read in the client's cache."""
+    node.clear_cache()
+    return node.getState()
+
+
+def pressed(node):
+    return fresh_state(node).contains(pyatspi.STATE_PRESSED)
+
+
+def await_true(condition, seconds):
+    """Whether the condition holds within the time given (a busy machine)."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
 def act(node, action):
     actions = node.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
@@ -44,11 +65,18 @@ def act(node, action):
         check(False, "%s offers the action %s (it has %s)" % (node.name, action, names))
         return
     actions.doAction(names.index(action))
+    # Qt presses a push button down at once and clicks it as it lets it up,
+    # a tenth of a second later; an action after that could come first. The
+    # calls that follow are answered after the press: the button is seen down,
+    # then up once its click is done.
+    if node.getRoleName() == "push button" and \
+            not await_true(lambda: not pressed(node), 10):
+        check(False, "%s comes up within 10 s of its %s" % (node.name, action))
 
 
 program = subprocess.Popen([sys.argv[1]])
 frame = None
-for _ in range(100):
+for _ in range(300):
     time.sleep(0.1)
     app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "skelmar"), None)
     if app is not None and app.childCount > 0:
@@ -56,7 +84,7 @@ for _ in range(100):
         break
 if frame is None:
     program.terminate()
-    print("FAIL: the program did not appear on the accessibility bus within 10 s")
+    print("FAIL: the program did not appear on the accessibility bus within 30 s")
     sys.exit(1)
 
 check(frame.getRoleName() == "frame" and frame.name == "Skelmar",
@@ -118,16 +146,16 @@ def next_step():
     if steps:
         steps.pop(0)()
         return True
-    # Then wait for the last events, for at most 5 s on a busy machine.
+    # Then wait for the last events, for at most 20 s on a busy machine.
     if not deadline:
-        deadline.append(time.monotonic() + 5)
+        deadline.append(time.monotonic() + 20)
     if len(events) < EXPECTED_EVENTS and time.monotonic() < deadline[0]:
         return True
     pyatspi.Registry.stop()
     return False
 
 
-GLib.timeout_add(300, next_step)
+GLib.timeout_add(100, next_step)
 pyatspi.Registry.start()
 
 # "+" leaves the display as it is; "=" shows the sum.
@@ -146,7 +174,6 @@ for node, action in [(find(frame, "5", "push button"), "Press"),
                      (find(frame, "3", "push button"), "Press"),
                      (find(frame, "Equals", "push button"), "Press")]:
     act(node, action)
-    time.sleep(0.3)
 check(display.queryText().getText(0, -1) == "30",
       "the toggle on the checked Celsius runs its command: 5 + 5, times 3 (%r)"
       % display.queryText().getText(0, -1))
@@ -159,9 +186,16 @@ check(notices == ["30"], "the status bar shows the notification 30: %s" % notice
 
 # Another tab: the Temperature page's display is no longer showing.
 act(find(frame, "Wind", "page tab"), "Press")
-time.sleep(0.5)
-wind_display = next((n for n in walk(frame)
-                     if n.name == "Display" and n.getRoleName() == "text" and showing(n)), None)
+
+
+def shown_display():
+    return next((n for n in walk(frame)
+                 if n.name == "Display" and n.getRoleName() == "text" and showing(n)), None)
+
+
+await_true(lambda: not fresh_state(display).contains(pyatspi.STATE_SHOWING)
+           and shown_display() is not None, 10)
+wind_display = shown_display()
 check(not showing(display), "the hidden page's display is not showing")
 check(wind_display is not None and wind_display.queryText().getText(0, -1) == "30",
       "the Wind page's display shows 30")
