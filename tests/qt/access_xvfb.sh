@@ -76,7 +76,7 @@ xprobe=${2:-}
 setclip=${3:-}
 
 need_tools "Debian packages xvfb, xdotool, dbus, x11-xkb-utils" \
-    xvfb-run xdotool dbus-run-session setxkbmap
+    Xvfb xdotool dbus-run-session setxkbmap
 if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
     echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
     exit 77
@@ -93,5 +93,4 @@ fi
 export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/skelmar-access-$$"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- sh "$0" --session "$binary" "$xprobe" "$setclip"
+on_xvfb dbus-run-session -- sh "$0" --session "$binary" "$xprobe" "$setclip"

@@ -5,24 +5,28 @@
 # contrasts in the GTK platform theme's colours, light and dark, where
 # qt6-gtk-platformtheme is installed.
 #   look_platforms.sh TEST-BINARY
-# Exits 77 (skipped) where neither xvfb-run nor weston is installed.
+# Exits 77 (skipped) where neither Xvfb nor weston is installed.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
+. "$here/xvfb_common.sh"
 binary=$1
+xvfb_screen=1280x1024x24
 # In the sanitizer build: the platform plugins' system libraries (libwayland,
 # GLib under the GTK theme) keep memory to the end, some from plugins already
 # unloaded; the window's own code is leak-checked by the offscreen look test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 ran=0
 status=0
-if command -v xvfb-run >/dev/null 2>&1; then
+if command -v Xvfb >/dev/null 2>&1; then
     echo "X11:"
-    xvfb-run -a env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$binary" framesShowAtEveryScale ||
+    on_xvfb env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$binary" framesShowAtEveryScale ||
         status=1
     gtk=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n 1)
     if [ -n "$gtk" ]; then
         for theme in Adwaita Adwaita:dark; do
             echo "GTK theme $theme:"
-            xvfb-run -a env QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME="$theme" \
+            on_xvfb env QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME="$theme" \
                 "$binary" "textMarksAndFocusStandOut:as started" || status=1
         done
     fi
@@ -48,7 +52,7 @@ if command -v weston >/dev/null 2>&1; then
     ran=1
 fi
 if [ "$ran" -eq 0 ]; then
-    echo "SKIPPED: neither xvfb-run (xvfb) nor weston is installed"
+    echo "SKIPPED: neither Xvfb (xvfb) nor weston is installed"
     exit 77
 fi
 exit "$status"

@@ -123,7 +123,7 @@ fi
 
 binary=${1:?usage: orca_xvfb.sh SKELMAR-BINARY}
 
-need_tools "Debian packages xvfb, xdotool, dbus, orca" xvfb-run xdotool dbus-run-session orca
+need_tools "Debian packages xvfb, xdotool, dbus, orca" Xvfb xdotool dbus-run-session orca
 if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
     echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
     exit 77
@@ -150,4 +150,4 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # Orca turns the desktop's accessibility setting on: in a settings store of the test's own.
 export XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config" XDG_CACHE_HOME="$XDG_RUNTIME_DIR/cache"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" --session "$binary"
+on_xvfb dbus-run-session -- sh "$0" --session "$binary"

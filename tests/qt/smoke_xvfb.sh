@@ -55,10 +55,10 @@ fi
 binary=${1:?usage: smoke_xvfb.sh SKELMAR-BINARY XPROBE-HELPER}
 helper=${2:-}
 
-need_tools "Debian packages xvfb and xdotool" xvfb-run xdotool
+need_tools "Debian packages xvfb and xdotool" Xvfb xdotool
 if [ -z "$helper" ] || [ ! -x "$helper" ]; then
     echo "SKIPPED: the X helper was not built (it needs the X11 headers, libx11-dev)"
     exit 77
 fi
 
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$binary" "$helper"
+on_xvfb sh "$0" --inside "$binary" "$helper"

@@ -1,6 +1,6 @@
 # shellcheck shell=sh
 # What the tests of the real program on a virtual X server share; sourced by
-# access_xvfb.sh and smoke_xvfb.sh. They set xprobe (the X helper that reads
+# access_xvfb.sh, orca_xvfb.sh, smoke_xvfb.sh and look_platforms.sh. They set xprobe (the X helper that reads
 # the clipboard); pid is the program's process, or empty before it starts.
 
 # Exits 77 (skipped) where one of the TOOLS is not installed; PACKAGES says
@@ -15,6 +15,36 @@ need_tools() {
             exit 77
         fi
     done
+}
+
+# Runs COMMAND on a virtual X server of its own, of screen xvfb_screen (1024x768
+# in true colour unless set), and returns its status. Xvfb takes the first free display itself and writes its
+# number once it accepts connections; xvfb-run -a picks a number from the lock
+# files it sees, and of two runs started together the second's program can
+# find no display.
+#   on_xvfb COMMAND...
+on_xvfb() {
+    xdir=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp 3>"$xdir/display" 2>"$xdir/log" &
+    xvfb=$!
+    xtries=0
+    until grep -q '^[0-9]' "$xdir/display" 2>/dev/null; do
+        if ! kill -0 "$xvfb" 2>/dev/null || [ "$xtries" -ge 300 ]; then
+            cat "$xdir/log"
+            echo "FAIL: the virtual X server did not start within 30 s"
+            kill "$xvfb" 2>/dev/null
+            rm -rf "$xdir"
+            return 1
+        fi
+        xtries=$((xtries + 1))
+        sleep 0.1
+    done
+    DISPLAY=:$(cat "$xdir/display") "$@"
+    xstatus=$?
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    rm -rf "$xdir"
+    return "$xstatus"
 }
 
 fail() {
