@@ -14,14 +14,56 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
 . "$here/xvfb_common.sh"
 
-# xdotool key/type with a pause after, so that each step is spoken before the next.
+# The state (R when running or waiting to run) and the CPU time used so far
+# of each process given.
+usage() {
+    for process in "$@"; do
+        awk '{ print $3, $14 + $15 }' "/proc/$process/stat" 2>/dev/null
+    done
+}
+
+# Waits until the session has gone quiet: the X server, the accessibility bus
+# and its registry, the program and Orca all asleep with no CPU time used for
+# 0.2 s, for up to 20 s. A busy Orca drops the older of two changes of the
+# display still waiting in its queue, and reads a focused line as it is once it
+# comes to it, so each key waits for what it showed to be spoken.
+settle() {
+    daemon=$(pgrep -P "$bus" | tr '\n' ' ')
+    # shellcheck disable=SC2086 # the lists of processes are split at blanks
+    watched="$XVFB_PID $daemon $(for d in $daemon; do pgrep -P "$d"; done | tr '\n' ' ') $orca $pid"
+    end=$(($(date +%s) + 20))
+    last=
+    while :; do
+        # shellcheck disable=SC2086
+        now=$(usage $watched)
+        case $now in *R*) now= ;; esac
+        [ -z "$now" ] || [ "$now" != "$last" ] || return 0
+        if [ "$(date +%s)" -ge "$end" ]; then
+            echo "note: the session was still busy after 20 s"
+            return 0
+        fi
+        last=$now
+        sleep 0.2
+    done
+}
+
+# xdotool key/type, a key at a time, each spoken before the next.
 keys() {
-    xdotool key --delay 150 "$@" || fail "xdotool key $*"
-    sleep 0.4
+    for key in "$@"; do
+        xdotool key "$key" || fail "xdotool key $key"
+        sleep 0.15
+        settle
+    done
 }
 typed() {
-    xdotool type --delay 150 "$1" || fail "xdotool type $1"
-    sleep 0.4
+    text=$1
+    while [ -n "$text" ]; do
+        rest=${text#?}
+        xdotool type "${text%"$rest"}" || fail "xdotool type $1"
+        text=$rest
+        sleep 0.15
+        settle
+    done
 }
 
 if [ "${1:-}" = --session ]; then
@@ -68,6 +110,7 @@ EOF
     start_and_map "$binary"
     xdotool windowfocus --sync "$window"
     sleep 1.5
+    settle
     # The focus starts on Fahrenheit. A sum.
     typed '12+3='
     # Unit changes by the arrow keys, which move the focus onto Celsius and back.
@@ -90,11 +133,13 @@ EOF
     keys ctrl+Tab
     keys shift+Tab shift+Tab
     # Orca asks for the focused display's line a little later, after the
-    # focus event; on a busy machine that can take a second or more.
-    sleep 2
+    # focus event.
+    sleep 1
+    settle
     keys Escape
     typed '7*6='
     sleep 1
+    settle
 
     # Orca writes its debug file as it ends.
     kill "$orca"

@@ -18,10 +18,11 @@ need_tools() {
 }
 
 # Runs COMMAND on a virtual X server of its own, of screen xvfb_screen (1024x768
-# in true colour unless set), and returns its status. Xvfb takes the first free display itself and writes its
-# number once it accepts connections; xvfb-run -a picks a number from the lock
-# files it sees, and of two runs started together the second's program can
-# find no display.
+# in true colour unless set), and returns its status; COMMAND finds the
+# server's process in XVFB_PID. Xvfb takes the first free display itself and
+# writes its number once it accepts connections; xvfb-run -a picks a number
+# from the lock files it sees, and of two runs started together the second's
+# program can find no display.
 #   on_xvfb COMMAND...
 on_xvfb() {
     xdir=$(mktemp -d)
@@ -39,7 +40,7 @@ on_xvfb() {
         xtries=$((xtries + 1))
         sleep 0.1
     done
-    DISPLAY=:$(cat "$xdir/display") "$@"
+    DISPLAY=:$(cat "$xdir/display") XVFB_PID=$xvfb "$@"
     xstatus=$?
     kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
