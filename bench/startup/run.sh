@@ -60,15 +60,23 @@ done
 
 median() { cut -d' ' -f1 "$1" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 peak() { cut -d' ' -f2 "$1" | sort -n | tail -1; }
+# The ratio of each round's two starts, which ran back to back: its quartiles
+# show how far the machine's load moved the figure.
+paired() {
+    paste -d' ' "$work/skelmar" "$work/floor" | awk '{print $1 / $3}' | sort -n |
+        awk '{v[NR]=$1} END {printf "%.2f %.2f %.2f", v[int((NR+3)/4)], v[int((NR+1)/2)], v[int((3*NR+1)/4)]}'
+}
 awk -v n="$n" \
     -v sm="$(median "$work/skelmar")" -v sk="$(peak "$work/skelmar")" \
     -v fm="$(median "$work/floor")" -v fk="$(peak "$work/floor")" \
-    -v xm="$(median "$work/xcalc")" -v xk="$(peak "$work/xcalc")" 'BEGIN {
+    -v xm="$(median "$work/xcalc")" -v xk="$(peak "$work/xcalc")" -v pr="$(paired)" 'BEGIN {
+    split(pr, q, " ")
     printf "%-10s %6s %18s %16s\n", "program", "runs", "median map (ms)", "peak RSS (MB)"
     printf "%-10s %6d %18.1f %16.1f\n", "skelmar", n, sm / 1000, sk / 1024
     printf "%-10s %6d %18.1f %16.1f\n", "floor", n, fm / 1000, fk / 1024
     printf "%-10s %6d %18.1f %16.1f\n", "xcalc", n, xm / 1000, xk / 1024
     printf "ratio skelmar/floor: %.2f (target <= 1.10); Skelmar adds %.1f ms\n", sm / fm, (sm - fm) / 1000
+    printf "  round by round: median %.2f, quartiles %.2f to %.2f\n", q[2], q[1], q[3]
     printf "ratio skelmar/xcalc: %.2f\n", sm / xm
     printf "skelmar peak memory: %.1f MB (target < 40 MB)\n", sk / 1024
 }'
