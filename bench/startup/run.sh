@@ -58,6 +58,9 @@ for _ in $(seq "$n"); do
     "$work/mapwatch" xcalc >>"$work/xcalc" 2>>"$work/log"
 done
 
+# The figures are sorted, read and printed with a decimal point, whatever the
+# locale the programs ran in.
+export LC_ALL=C
 median() { cut -d' ' -f1 "$1" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 peak() { cut -d' ' -f2 "$1" | sort -n | tail -1; }
 # The ratio of each round's two starts, which ran back to back: its quartiles
