@@ -26,42 +26,6 @@ namespace {
 using skelmar::ControlKind;
 using skelmar::ControlTemplate;
 
-bool Contains(const ControlTemplate& outer, const ControlTemplate& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + inner.cy <= outer.y + outer.cy;
-}
-
-// The caption of the smallest captioned group box around `control`, if any.
-std::string_view RowCaption(std::span<const ControlTemplate> controls,
-                            const ControlTemplate& control) {
-    const ControlTemplate* best = nullptr;
-    for (const ControlTemplate& box : controls) {
-        if (box.kind == ControlKind::GroupBox && !box.caption.empty() && Contains(box, control) &&
-            (best == nullptr || box.cx * box.cy < best->cx * best->cy)) {
-            best = &box;
-        }
-    }
-    return best != nullptr ? best->caption : std::string_view();
-}
-
-// A button is named by its caption; where the same caption stands on several
-// buttons of the page (Store, Recall and Calculate rows), the row's caption
-// goes in front: "Store Temperature".
-QString AccessibleName(std::span<const ControlTemplate> controls, const ControlTemplate& control) {
-    int sameCaption = 0;
-    for (const ControlTemplate& other : controls) {
-        if ((other.kind == ControlKind::PushButton || other.kind == ControlKind::AutoRadioButton) &&
-            other.caption == control.caption) {
-            ++sameCaption;
-        }
-    }
-    const std::string_view row = sameCaption > 1 ? RowCaption(controls, control) : "";
-    if (row.empty()) {
-        return ToQString(control.caption);
-    }
-    return ToQString(row) + QLatin1Char(' ') + ToQString(control.caption);
-}
-
 QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, QWidget& area) {
     auto* view = new QListView(&area);
     view->setModel(new ListBoxModel(box, view));
@@ -113,7 +77,8 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 auto* button = new QPushButton(ToQString(control.caption), &area);
                 button->setAutoDefault(false);
                 button->setDefault(false);
-                button->setAccessibleName(AccessibleName(controls, control));
+                button->setAccessibleName(
+                    ToQString(AccessibleControlName(page.Template(), control)));
                 const int id = control.id;
                 connect(button, &QPushButton::clicked, this, [this, id] { OnClicked(id); });
                 widget = button;
@@ -132,7 +97,8 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 radioGroup->addButton(radio);
                 m_radioGroups[control.id] = radioGroup;
                 radio->setChecked(page.IsChecked(control.id));
-                radio->setAccessibleName(AccessibleName(controls, control));
+                radio->setAccessibleName(
+                    ToQString(AccessibleControlName(page.Template(), control)));
                 const int id = control.id;
                 // Checking by any means (the accessibility action toggles
                 // without a click) runs the command; a click that checks
