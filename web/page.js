@@ -349,11 +349,18 @@ class PageView {
     }
 
     // A caption too wide for its button gets a smaller font, as in the window.
+    // Only a shown page can be measured: each is fitted when it is shown.
     fitCaptions() {
-        for (const caption of this.root.querySelectorAll(".panels .caption")) {
+        const panel = this.panels[this.shownTab];
+        if (panel === undefined) {
+            return;
+        }
+        for (const caption of panel.node.querySelectorAll(".caption")) {
             caption.style.fontSize = "";
             const holder = caption.closest("button, label");
-            const room = holder.clientWidth - (holder.matches("label") ? caption.offsetLeft : 0);
+            const style = getComputedStyle(holder);
+            const room = holder.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) -
+                         (holder.matches("label") ? caption.offsetLeft : 0);
             for (let scale = 0.95; caption.scrollWidth > room + 0.5 && scale >= 0.6; scale -= 0.05) {
                 caption.style.fontSize = `${scale}em`;
             }
@@ -454,6 +461,7 @@ class PageView {
             if (hadFocus) {
                 this.tabs[state.tab].focus();
             }
+            this.fitCaptions();
             this.shownDisplayChanges = -1;
         }
         const panel = this.panels[state.tab];

@@ -1,0 +1,193 @@
+// What needs Chromium's control of the network and the clipboard: copy and
+// paste, offline use through the service worker, the site's own requests
+// only, nothing kept, and the messages for a browser or server that cannot
+// run the page.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+
+import { checkPrerequisites, launchChromium, serveSite, shown, version } from "./lib.mjs";
+
+checkPrerequisites();
+
+describe("the page in chromium, with its network and clipboard", () => {
+    let site;
+    let chromium;
+    const opened = [];
+
+    before(async () => {
+        site = await serveSite();
+        chromium = await launchChromium();
+    });
+    after(async () => {
+        await chromium?.close();
+        site?.server.close();
+    });
+
+    async function open(options = {}) {
+        const tab = await chromium.newPage({ serviceWorkers: "block", ...options });
+        opened.push(tab);
+        return tab;
+    }
+
+    async function ready(options) {
+        const tab = await open(options);
+        await tab.goto(site.url);
+        await tab.ready();
+        return tab;
+    }
+
+    describe("copy and paste", () => {
+        // Each: the clipboard's text, the browser's language, then what the
+        // display shows after Ctrl+V (the calculator's form first, then the
+        // locale's, anything else refused).
+        const pastes = [
+            { text: "1.5", locale: "en-US", display: "1.5" },
+            { text: "  -2.5e3\n", locale: "en-US", display: "-2.5e3" },
+            { text: "1,234.5", locale: "en-US", display: "1234.5" },
+            { text: "1.5", locale: "de-DE", display: "1.5" },
+            { text: "1.234,5", locale: "de-DE", display: "1234.5" },
+            { text: "-0,25", locale: "de-DE", display: "-0.25" },
+            { text: "12 + 3", locale: "en-US", display: "7" },
+            { text: "inf", locale: "en-US", display: "7" },
+            { text: "1,23,4", locale: "de-DE", display: "7" },
+        ];
+        for (const { text, locale, display } of pastes) {
+            it(`Ctrl+V of ${JSON.stringify(text)} in ${locale} shows ${display}`, async () => {
+                const tab = await ready({ locale, permissions: ["clipboard-read", "clipboard-write"] });
+                await tab.type("7");
+                await tab.evaluate((clip) => navigator.clipboard.writeText(clip), text);
+                await tab.press("Control+V");
+                assert.equal((await shown(tab)).display, display);
+            });
+        }
+
+        it("Ctrl+C copies the display; an empty display leaves the clipboard alone", async () => {
+            const tab = await ready({ permissions: ["clipboard-read", "clipboard-write"] });
+            await tab.evaluate(() => navigator.clipboard.writeText("before"));
+            await tab.press("Control+C");
+            const untouched = await tab.evaluate(() => navigator.clipboard.readText());
+            await tab.type("6*7=");
+            await tab.press("Control+C");
+            const copied = await tab.evaluate(() => navigator.clipboard.readText());
+            assert.deepEqual([untouched, copied], ["before", "42"]);
+        });
+
+        it("a paste is one command: the browser's paste event enters the number once", async () => {
+            const tab = await ready();
+            await tab.type("1+");
+            await tab.evaluate(() => {
+                const data = new DataTransfer();
+                data.setData("text/plain", "2");
+                document.activeElement.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+            });
+            await tab.press("Enter");
+            assert.deepEqual(await shown(tab), { page: "Temperature", display: "3", tape: ["2", "1"], checked: [1029] });
+        });
+    });
+
+    it("after one visit it loads and calculates offline, from the version's cache", async () => {
+        const tab = await open({ serviceWorkers: "allow" });
+        await tab.goto(site.url);
+        await tab.ready();
+        await tab.page.evaluate(() => navigator.serviceWorker.ready);
+        await tab.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        await tab.context.setOffline(true);
+        await tab.page.reload();
+        await tab.ready();
+        await tab.type("2*21=");
+        const caches = await tab.evaluate(() => window.caches.keys());
+        const about = await tab.evaluate(() => document.querySelector("#panel-4 .version").textContent);
+        assert.deepEqual({ display: (await shown(tab)).display, caches, about },
+                         { display: "42", caches: [`skelmar-${version}`], about: `Version ${version}` });
+        await tab.context.setOffline(false);
+    });
+
+    it("asks for nothing but the site's own files, keeps nothing, and breaks no policy", async () => {
+        const tab = await open();
+        const requests = [];
+        tab.page.on("request", (request) => requests.push(request.url()));
+        const violations = [];
+        tab.page.on("console", (message) => {
+            if (/Content.Security.Policy|Refused to/i.test(message.text())) {
+                violations.push(message.text());
+            }
+        });
+        await tab.goto(site.url);
+        await tab.ready();
+        await tab.type("5+5=");
+        await tab.click("#tab-1");
+        await tab.click("#tab-4");
+        await tab.page.reload();
+        await tab.ready();
+        const kept = await tab.evaluate(async () => ({
+            local: localStorage.length,
+            session: sessionStorage.length,
+            cookies: document.cookie,
+            databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
+        }));
+        const foreign = requests.filter((url) => !url.startsWith(site.url));
+        assert.deepEqual({ foreign, kept, violations, display: (await shown(tab)).display },
+                         { foreign: [], kept: { local: 0, session: 0, cookies: "", databases: 0 },
+                           violations: [], display: "" });
+        const policy = await tab.evaluate(() =>
+            document.querySelector("meta[http-equiv=Content-Security-Policy]").content);
+        assert.match(policy, /default-src 'self'/);
+        assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+    });
+
+    describe("a clear message where the page cannot run", () => {
+        const cases = [
+            {
+                name: "JavaScript off",
+                options: { javaScriptEnabled: false },
+                expect: /Skelmar needs JavaScript/,
+                selector: "noscript",
+            },
+            {
+                name: "a browser without WebAssembly",
+                prepare: (tab) => tab.page.addInitScript(() => { delete window.WebAssembly; }),
+                expect: /does not run WebAssembly/,
+            },
+            {
+                name: "skelmar.wasm missing",
+                prepare: (tab) => tab.page.route("**/skelmar.wasm", (route) => route.fulfill({ status: 404, body: "Not found" })),
+                expect: /skelmar\.wasm, is not on the server \(the server answered 404/,
+            },
+            {
+                name: "skelmar.wasm with the wrong type",
+                prepare: (tab) => tab.page.route("**/skelmar.wasm", async (route) => {
+                    const response = await route.fetch();
+                    await route.fulfill({ response, headers: { ...response.headers(), "content-type": "application/octet-stream" } });
+                }),
+                expect: /as "application\/octet-stream".*application\/wasm/,
+            },
+            {
+                name: "skelmar.wasm damaged",
+                prepare: (tab) => tab.page.route("**/skelmar.wasm", (route) =>
+                    route.fulfill({ status: 200, contentType: "application/wasm", body: "not a module" })),
+                expect: /skelmar\.wasm, is damaged/,
+            },
+        ];
+        for (const { name, options, prepare, expect, selector } of cases) {
+            it(name, async () => {
+                const tab = await open(options);
+                await prepare?.(tab);
+                await tab.goto(site.url);
+                if (selector) {
+                    // Without scripts the noscript element's text is shown.
+                    const visible = await tab.page.locator("main").innerText();
+                    assert.match(visible, expect);
+                    return;
+                }
+                await tab.page.waitForSelector("#problem:not([hidden])");
+                const state = await tab.evaluate(() => ({
+                    problem: document.getElementById("problem").textContent,
+                    loading: document.getElementById("loading").hidden,
+                    sheet: document.getElementById("sheet").hidden,
+                }));
+                assert.match(state.problem, expect);
+                assert.deepEqual([state.loading, state.sheet], [true, true]);
+            });
+        }
+    });
+});
