@@ -1,12 +1,14 @@
 #!/usr/bin/env node
 // Serves a folder of static files (Skelmar's site) on 127.0.0.1 only, with the
 // types browsers need (application/wasm for the calculator), gzip where the
-// browser takes it, and the site's Content-Security-Policy as a header.
+// browser takes it, validators (ETag) and the site's Content-Security-Policy
+// as a header.
 // Usage: node scripts/serve.mjs FOLDER [--port N]   (port 0: any free port)
 // Prints "Skelmar: http://127.0.0.1:PORT/" once it listens.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
+import { createHash } from "node:crypto";
 import { gzipSync } from "node:zlib";
 
 const kTypes = {
@@ -84,7 +86,15 @@ export function startServer(root, port, host = "127.0.0.1") {
             }
             let body = await readFile(file);
             const type = kTypes[extname(file)] || "application/octet-stream";
-            const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
+            // Asked again each time, answered "not modified" while the file
+            // is the same: the service worker's first caching costs no second
+            // download of what the page has just loaded.
+            const tag = `"${createHash("sha1").update(body).digest("base64url")}"`;
+            const headers = { "Content-Type": type, "Cache-Control": "no-cache", ETag: tag };
+            if (request.headers["if-none-match"] === tag) {
+                send(304, { ETag: tag, "Cache-Control": "no-cache" });
+                return;
+            }
             if (type.startsWith("text/html")) {
                 headers["Content-Security-Policy"] = kPolicy;
             }

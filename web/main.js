@@ -31,7 +31,9 @@ async function compileCalculator() {
         throw new Error(pageTexts.wasmWrongType(WASM, type));
     }
     try {
-        return await WebAssembly.compileStreaming(response);
+        const compiled = await WebAssembly.compileStreaming(response);
+        performance.mark("skelmar-compiled");
+        return compiled;
     } catch (error) {
         throw new Error(pageTexts.wasmBroken(WASM, error.message));
     }
@@ -52,6 +54,7 @@ async function start() {
                 return {};
             },
         });
+        performance.mark("skelmar-instantiated");
     } catch (error) {
         showProblem(error.message.startsWith("Skelmar cannot start") ? error.message
                                                                       : pageTexts.moduleBroken(error.message));
@@ -59,6 +62,8 @@ async function start() {
     }
     buildPage(core, document.getElementById("sheet"));
     document.getElementById("loading").hidden = true;
+    // From here on commands are handled (the benchmark measures up to it).
+    performance.mark("skelmar-ready");
     if ("serviceWorker" in navigator && window.isSecureContext) {
         navigator.serviceWorker.register("sw.js").catch(() => {
             // Without it the page still works; only offline use is lost.

@@ -355,15 +355,21 @@ class PageView {
         if (panel === undefined) {
             return;
         }
-        for (const caption of panel.node.querySelectorAll(".caption")) {
+        // Measured all at once, then changed: one layout, not one a caption.
+        const captions = [...panel.node.querySelectorAll(".caption")];
+        for (const caption of captions) {
             caption.style.fontSize = "";
+        }
+        const wide = captions.map((caption) => {
             const holder = caption.closest("button, label");
             const style = getComputedStyle(holder);
             const room = holder.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) -
                          (holder.matches("label") ? caption.offsetLeft : 0);
-            for (let scale = 0.95; caption.scrollWidth > room + 0.5 && scale >= 0.6; scale -= 0.05) {
-                caption.style.fontSize = `${scale}em`;
-            }
+            return { caption, room, needed: caption.scrollWidth };
+        }).filter(({ room, needed }) => needed > room + 0.5);
+        for (const { caption, room, needed } of wide) {
+            // Rounded down to a twentieth, at least three fifths of the size.
+            caption.style.fontSize = `${Math.max(0.6, Math.floor((room / needed) * 20) / 20)}em`;
         }
     }
 
@@ -476,12 +482,16 @@ class PageView {
                 this.shownDisplayChanges = state.displayChanges;
                 panel.display.replaceChildren(document.createTextNode(state.display.join(" ")));
             }
-            const lines = state.tape;
-            const items = panel.tape.children;
-            const same = items.length === lines.length &&
-                         lines.every((line, index) => items[index].textContent === line);
-            if (!same) {
-                panel.tape.replaceChildren(...lines.map((line) => element("li", {}, line)));
+            // The whole tape, or the lines new on top since the last command.
+            const lines = state.tape !== undefined ? state.tape : state.tapeTop;
+            const items = document.createDocumentFragment();
+            for (const line of lines) {
+                items.append(element("li", {}, line));
+            }
+            if (state.tape !== undefined) {
+                panel.tape.replaceChildren(items);
+            } else if (lines.length > 0) {
+                panel.tape.prepend(items);
             }
         }
     }

@@ -3,6 +3,8 @@
 // what the core holds for the page to show. The page has no state of its own.
 #include <emscripten/bind.h>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,8 +33,35 @@ class DisplayWatch : public pagekit::ListBox::View {
     int m_changes = 0;
 };
 
+// Follows the tape of the shown page between two readings of the state, so
+// that a long tape is not sent whole after every command: the lines inserted
+// at the top since the last reading, or, after any other change, all lines.
+class TapeWatch : public pagekit::ListBox::View {
+  public:
+    void ListChanged(const pagekit::ListBox&, pagekit::ListBox::Change change) override {
+        if (change == pagekit::ListBox::Change::InsertedTop) {
+            ++m_insertedTop;
+        } else {
+            m_whole = true;
+        }
+    }
+    // Whether the next reading must send every line.
+    bool Whole() const { return m_whole; }
+    int InsertedTop() const { return m_insertedTop; }
+    void WholeFromNowOn() { m_whole = true; }
+    void Read() {
+        m_whole = false;
+        m_insertedTop = 0;
+    }
+
+  private:
+    bool m_whole = true;
+    int m_insertedTop = 0;
+};
+
 std::unique_ptr<CSkelmarApp> g_app;
 DisplayWatch g_displayWatch;
+TapeWatch g_tapeWatch;
 
 CSkelmarApp& App() {
     if (!g_app) {
@@ -43,6 +72,9 @@ CSkelmarApp& App() {
         sheet.pageCreated = [&sheet](int index) {
             if (pagekit::ListBox* display = sheet.GetPage(index)->GetListBox(IDC_DISPLAY)) {
                 display->SetView(&g_displayWatch);
+            }
+            if (pagekit::ListBox* tape = sheet.GetPage(index)->GetListBox(IDC_TAPE)) {
+                tape->SetView(&g_tapeWatch);
             }
         };
         g_app->Start();
@@ -126,14 +158,23 @@ std::string Layout() {
     return out.Text();
 }
 
-// What the page shows now: the shown tab, its display and tape (null on the
-// About tab) and the checked radio buttons of the shown page.
+// What the page shows now: the shown tab, its display (null on the About
+// tab), the checked radio buttons of the shown page, and its tape: "tape"
+// with every line (null on the About tab) after a tab change or any change
+// but a new line on top, else "tapeTop", the lines new on top since the last
+// reading. The page reads it after every command.
 std::string State() {
     CSkelmarApp& app = App();
     const CSkelmarBasePropertyPage* calc = app.ActiveCalculatorPage();
+    static int lastTab = -1;
+    const int tab = app.Sheet().GetActiveIndex();
+    if (tab != lastTab) {
+        lastTab = tab;
+        g_tapeWatch.WholeFromNowOn();
+    }
     Json out;
     out.Open('{');
-    out.Key("tab").Number(app.Sheet().GetActiveIndex());
+    out.Key("tab").Number(tab);
     out.Key("displayChanges").Number(g_displayWatch.Changes());
     out.Key("display");
     if (calc != nullptr) {
@@ -141,12 +182,21 @@ std::string State() {
     } else {
         out.Null();
     }
-    out.Key("tape");
-    if (calc != nullptr) {
-        out.Lines(calc->Tape().Lines());
+    if (calc == nullptr) {
+        out.Key("tape").Null();
+    } else if (g_tapeWatch.Whole()) {
+        out.Key("tape").Lines(calc->Tape().Lines());
     } else {
-        out.Null();
+        const std::deque<std::string>& lines = calc->Tape().Lines();
+        const auto count =
+            std::min<size_t>(static_cast<size_t>(g_tapeWatch.InsertedTop()), lines.size());
+        out.Key("tapeTop").Open('[');
+        for (size_t i = 0; i < count; ++i) {
+            out.String(lines[i]);
+        }
+        out.Close(']');
     }
+    g_tapeWatch.Read();
     out.Key("checked").Open('[');
     for (const int id : ActivePage().CheckedRadioButtons()) {
         out.Number(id);
@@ -195,6 +245,7 @@ bool Paste(const std::string& text) {
 // without making a new module.
 void Restart() {
     g_app.reset();
+    g_tapeWatch.WholeFromNowOn();
     App();
 }
 
