@@ -10,9 +10,10 @@ import { pageTexts, programTexts } from "./texts.js";
 // x = 162) and the keypad, display and tape on the right. Where the whole
 // dialog is too wide for the screen, the right half goes below the left one.
 const kSplitX = 162;
-const kRightShiftX = 161;  // the right half's left edge, 163, moves to 2
+const kLeftShiftX = 6;     // the left half's frames, from 7, move to 1
+const kRightShiftX = 162;  // the right half's left edge, 163, moves to 1
 const kRightShiftY = 150;  // and its top, 7, to 157, below the left half's 152
-const kStackedWidth = 162;
+const kStackedWidth = 160; // the tape ends at 321, so at 159
 const kMarginUnits = 4;
 // WCAG 2.2 target size: the narrowest button (11 units) and the radio rows
 // (10 units) at least 24 CSS pixels.
@@ -47,7 +48,7 @@ function placeOf(control, page, stacked) {
     if (control.x >= kSplitX) {
         return { x: control.x - kRightShiftX, y: control.y + kRightShiftY };
     }
-    return { x: control.x - 5, y: control.y };
+    return { x: control.x - kLeftShiftX, y: control.y };
 }
 
 function pageSize(page, stacked) {
@@ -299,14 +300,19 @@ class PageView {
     layOut() {
         const natural = this.naturalUnits();
         const available = document.documentElement.clientWidth;
-        let x = Math.max(natural.x, kMinUnitX);
         const ratio = natural.y / natural.x;
-        const stacked = available < (this.texts.tabs[0].cx + 2 * kMarginUnits) * x;
+        const full = Math.max(natural.x, kMinUnitX);
+        // Both halves side by side wherever they fit with targets of full
+        // size, in a font down to the size that needs; else one above the
+        // other, scaled to the width.
+        const sideBySide = available / (this.texts.tabs[0].cx + 2 * kMarginUnits);
+        const stacked = sideBySide < kMinUnitX;
+        let x = Math.min(sideBySide, full);
         if (stacked) {
-            // Scaled to the width: larger on a tablet, smaller only where the
-            // screen is narrower than the targets need.
-            // The page's frame (a pixel each side) and no margin.
-            x = Math.min((available - 2) / kStackedWidth, 2 * Math.max(natural.x, kMinUnitX));
+            // Somewhat larger on a tablet, smaller only where the screen is
+            // narrower than the targets need; the page's frame (a pixel each
+            // side) and a pixel to spare.
+            x = Math.min((available - 4) / kStackedWidth, 1.25 * full);
         }
         const y = Math.max(x * ratio, kMinUnitY);
         const fontScale = x / natural.x;
@@ -325,12 +331,9 @@ class PageView {
                 const place = placeOf(entry.control, panel.page, stacked);
                 const left = px(place.x, x);
                 const top = px(place.y, y);
-                const box = {
-                    left,
-                    top,
-                    width: px(place.x + entry.control.cx, x) - left,
-                    height: px(place.y + entry.control.cy, y) - top,
-                };
+                // Each size rounded on its own, so that equal controls stay
+                // equal (and no 11-unit key falls below 24 pixels).
+                const box = { left, top, width: px(entry.control.cx, x), height: px(entry.control.cy, y) };
                 if (entry.control.kind === "group") {
                     origin.set(entry.control, box);
                 }

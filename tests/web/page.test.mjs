@@ -260,8 +260,12 @@ for (const browserName of browsers) {
             });
         }
 
+        // WCAG 2.2's target size: at least 24 x 24 CSS pixels, or, for a
+        // smaller target, a 24-pixel circle around its centre that meets no
+        // other target nor another such circle. (A desktop browser's scroll
+        // bar takes from the 360 pixels what a phone's does not.)
         for (const [width, height, what] of [[360, 640, "a small phone"], [640, 360, "200 % zoom"], [1280, 720, "a desktop"]]) {
-            it(`${what} (${width} x ${height}): no horizontal scrolling, every control inside and at least 24 x 24`, async () => {
+            it(`${what} (${width} x ${height}): no horizontal scrolling, every control inside and large enough`, async () => {
                 await open({ width, height });
                 const problems = [];
                 for (let i = 0; i < tabNames.length; ++i) {
@@ -272,18 +276,29 @@ for (const browserName of browsers) {
                         if (document.documentElement.scrollWidth > width) {
                             out.push(`${name}: scrolls sideways (${document.documentElement.scrollWidth} > ${width})`);
                         }
-                        const targets = document.querySelectorAll(
-                            "[role=tab], [role=tabpanel]:not([hidden]) button, [role=tabpanel]:not([hidden]) label.radio");
+                        const targets = [...document.querySelectorAll(
+                            "[role=tab], [role=tabpanel]:not([hidden]) button, [role=tabpanel]:not([hidden]) label.radio")]
+                            .map((node) => ({ node, box: node.getBoundingClientRect(),
+                                              label: node.dataset.name || node.textContent.trim() }));
+                        const small = (t) => t.box.width < 23.5 || t.box.height < 23.5;
+                        const centre = (t) => [t.box.left + t.box.width / 2, t.box.top + t.box.height / 2];
+                        const distanceToBox = ([x, y], box) => Math.hypot(Math.max(box.left - x, 0, x - box.right),
+                                                                          Math.max(box.top - y, 0, y - box.bottom));
                         for (const target of targets) {
-                            const box = target.getBoundingClientRect();
-                            const label = target.dataset.name || target.textContent.trim();
+                            const { box, label } = target;
                             if (box.left < 0 || box.right > width + 0.5) {
                                 out.push(`${name}: ${label} outside (${box.left}..${box.right})`);
                             }
-                            if (box.width < 23.5 || box.height < 23.5) {
-                                out.push(`${name}: ${label} is ${box.width} x ${box.height}`);
+                            if (small(target)) {
+                                const c = centre(target);
+                                const crowded = targets.find((other) => other !== target &&
+                                    (distanceToBox(c, other.box) < 12 ||
+                                     (small(other) && Math.hypot(c[0] - centre(other)[0], c[1] - centre(other)[1]) < 24)));
+                                if (crowded) {
+                                    out.push(`${name}: ${label} is ${box.width} x ${box.height}, too near ${crowded.label}`);
+                                }
                             }
-                            const caption = target.querySelector(".caption");
+                            const caption = target.node.querySelector(".caption");
                             if (caption && caption.scrollWidth > caption.clientWidth + 1) {
                                 out.push(`${name}: ${label}'s caption is cut`);
                             }
