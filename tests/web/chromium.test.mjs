@@ -3,10 +3,12 @@
 // only, nothing kept, and the messages for a browser or server that cannot
 // run the page.
 import assert from "node:assert/strict";
+import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
 import { checkPrerequisites, launchChromium, serveSite, shown, version } from "./lib.mjs";
 
+const require = createRequire(import.meta.url);
 checkPrerequisites();
 
 describe("the page in chromium, with its network and clipboard", () => {
@@ -133,6 +135,24 @@ describe("the page in chromium, with its network and clipboard", () => {
             document.querySelector("meta[http-equiv=Content-Security-Policy]").content);
         assert.match(policy, /default-src 'self'/);
         assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+    });
+
+    it("forced colours (high contrast): axe-core finds nothing on any tab", async () => {
+        const tab = await ready({ forcedColors: "active" });
+        await tab.evaluate(require("node:fs").readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
+        const found = [];
+        for (let i = 0; i < 5; ++i) {
+            await tab.click(`#tab-${i}`);
+            const result = await tab.evaluate(async () => {
+                // As in the other colour schemes: the letter keys' names in words.
+                const run = await window.axe.run(document, {
+                    resultTypes: ["violations"], rules: { "label-content-name-mismatch": { enabled: false } } });
+                return run.violations.map((v) => v.id);
+            });
+            found.push(...result);
+        }
+        assert.equal(await tab.evaluate(() => matchMedia("(forced-colors: active)").matches), true);
+        assert.deepEqual(found, []);
     });
 
     describe("a clear message where the page cannot run", () => {

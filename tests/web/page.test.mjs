@@ -115,6 +115,15 @@ for (const browserName of browsers) {
                     display: "8",
                 },
                 {
+                    name: "an arrow key in a unit group changes the unit, converting once",
+                    act: async () => {
+                        await tab.type("212");
+                        await tab.focus("#panel-0 [data-name=IDC_FAHRENHEIT]");
+                        await tab.press("ArrowRight");
+                    },
+                    display: "100",
+                },
+                {
                     name: "with Ctrl a digit is no digit",
                     act: async () => {
                         await tab.type("6");
@@ -130,6 +139,25 @@ for (const browserName of browsers) {
                     assert.equal((await shown(tab)).display, display);
                 });
             }
+        });
+
+        it("Tab goes through the controls in the template's order, a unit group once", async () => {
+            await open();
+            await tab.focus("#tab-0");
+            const order = [];
+            for (let i = 0; i < 27; ++i) {
+                await tab.press("Tab");
+                order.push(await tab.evaluate(() => document.activeElement.dataset.name || document.activeElement.id));
+            }
+            const keypad = ["IDC_CLEAR", "IDC_CLEAR_ENTRY", "IDC_BACKSPACE", "IDC_MEMORY_CLEAR", "IDC_MEMORY_RECALL",
+                            "IDC_MEMORY_STORE", "IDC_DIGIT7", "IDC_DIGIT8", "IDC_DIGIT9", "IDC_MULTIPLY", "IDC_DIGIT4",
+                            "IDC_DIGIT5", "IDC_DIGIT6", "IDC_SUBTRACT", "IDC_DIGIT1", "IDC_DIGIT2", "IDC_DIGIT3", "IDC_ADD",
+                            "IDC_DIGIT0", "IDC_SIGN", "IDC_POINT", "IDC_DIVIDE", "IDC_EQUALS"];
+            assert.deepEqual(order, [
+                "IDC_FAHRENHEIT", "IDC_STORE_TEMPERATURE", "IDC_STORE_DEW_POINT", "IDC_STORE_HUMIDITY",
+                "IDC_RECALL_TEMPERATURE", "IDC_RECALL_DEW_POINT", "IDC_RECALL_HUMIDITY", "IDC_CALC_HEAT_INDEX",
+                "IDC_CALC_DEW_POINT", "IDC_CALC_HUMIDITY", ...keypad, "IDC_TAPE", "IDC_DISPLAY",
+            ].slice(0, 27));
         });
 
         it("the tab list: arrow keys, Home and End move and show a tab", async () => {
