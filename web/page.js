@@ -115,6 +115,7 @@ class PageView {
         // named by its frame's caption; the tab order stays the template's, as
         // each frame's controls follow each other in it.
         const frames = page.controls.filter((control) => control.kind === "group");
+        // Each frame's element, made when its first control is placed.
         const frameNodes = new Map();
         const holderOf = (control) => {
             let best = null;
@@ -139,7 +140,7 @@ class PageView {
             }
             frameNode.append(element("div", { class: "frame-line", "aria-hidden": "true" }));
             frameNodes.set(frame, frameNode);
-            this.placeNode(panel, frame, frameNode, null);
+            panel.placed.push({ control: frame, node: frameNode, frame: null });
             return frameNode;
         };
         let radioGroup = null;
@@ -155,12 +156,8 @@ class PageView {
             if (made === null) {
                 continue;
             }
-            this.placeNode(panel, control, made.box || made, frame);
-            if (frame !== null) {
-                placeFrame(frame).append(made.box || made);
-            } else {
-                node.append(made.box || made);
-            }
+            panel.placed.push({ control, node: made, frame });
+            (frame !== null ? placeFrame(frame) : node).append(made);
         }
         // Frames holding nothing (none today) are still drawn.
         for (const frame of frames) {
@@ -240,8 +237,7 @@ class PageView {
                     }
                 });
                 panel.radios.set(control.id, input);
-                input.box = box;
-                return { box, input };
+                return box;
             }
             case "list": {
                 if (control.name === "IDC_DISPLAY") {
@@ -250,7 +246,7 @@ class PageView {
                         role: "status",
                         "aria-live": "polite",
                         "aria-atomic": "true",
-                        "aria-label": "Display",
+                        "aria-label": control.accessibleName,
                         tabindex: control.tabStop ? "0" : undefined,
                         "data-name": control.name,
                     });
@@ -260,7 +256,7 @@ class PageView {
                 const tape = element("ul", {
                     class: "tape",
                     role: "list",
-                    "aria-label": "Tape",
+                    "aria-label": control.accessibleName,
                     tabindex: control.tabStop ? "0" : undefined,
                     "data-name": control.name,
                 });
@@ -278,10 +274,6 @@ class PageView {
             default:
                 return null;
         }
-    }
-
-    placeNode(panel, control, node, frame) {
-        panel.placed.push({ control, node, frame });
     }
 
     // --- Laying out ------------------------------------------------------------------

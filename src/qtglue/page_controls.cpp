@@ -26,7 +26,8 @@ namespace {
 using skelmar::ControlKind;
 using skelmar::ControlTemplate;
 
-QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, QWidget& area) {
+QListView* MakeListView(pagekit::ListBox& box, const skelmar::PageTemplate& page,
+                        const ControlTemplate& control, QWidget& area) {
     auto* view = new QListView(&area);
     view->setModel(new ListBoxModel(box, view));
     view->setSelectionMode(QAbstractItemView::NoSelection);
@@ -35,8 +36,7 @@ QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, Q
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(control.verticalScroll ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
-    view->setAccessibleName(control.id == skelmar::IDC_DISPLAY ? QStringLiteral("Display")
-                                                               : QStringLiteral("Tape"));
+    view->setAccessibleName(ToQString(AccessibleControlName(page, control)));
     return view;
 }
 
@@ -123,7 +123,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 if (box == nullptr) {
                     continue;  // a list box the page does not bind has nothing to show
                 }
-                widget = MakeListView(*box, control, area);
+                widget = MakeListView(*box, page.Template(), control, area);
                 break;
             }
             case ControlKind::StaticText: {

@@ -399,6 +399,9 @@ std::string AccessibleControlName(const PageTemplate& page, const ControlTemplat
     if (const std::string_view spoken = SpokenName(control.id); !spoken.empty()) {
         return std::string(spoken);
     }
+    if (control.kind == ControlKind::ListBox) {
+        return control.id == IDC_DISPLAY ? "Display" : "Tape";
+    }
     int sameCaption = 0;
     for (const ControlTemplate& other : page.controls) {
         if ((other.kind == ControlKind::PushButton || other.kind == ControlKind::AutoRadioButton) &&

@@ -53,8 +53,8 @@ const ControlTemplate* FindControl(const PageTemplate& page, int id);
 int ControlIdFromName(std::string_view name);
 
 // The name a screen reader gives `control` of `page`: a keypad symbol's
-// spoken name ("Add"), else its caption, with the caption of the row's group
-// box in front where the same caption stands on several buttons of the page
+// spoken name ("Add"), "Display" or "Tape" for the list boxes, else its caption, with the caption
+// of the row's group box in front where the same caption stands on several buttons of the page
 // ("Store Temperature"). Both the window and the page use it.
 std::string AccessibleControlName(const PageTemplate& page, const ControlTemplate& control);
 

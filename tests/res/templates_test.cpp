@@ -659,6 +659,8 @@ TEST(AccessibleControlName, IsTheSpokenNameTheCaptionOrTheRowAndCaption) {
         {IDD_PRESSURE, IDC_CALC_ALTITUDE, "Calculate Altitude"},
         {IDD_PRESSURE, IDC_METERS, "Meters"},
         {IDD_PRECIPITATION, IDC_MM, "mm"},
+        {IDD_WIND, IDC_DISPLAY, "Display"},
+        {IDD_WIND, IDC_TAPE, "Tape"},
     };
     for (const Case& c : kCases) {
         const PageTemplate& page = Page(c.page);
