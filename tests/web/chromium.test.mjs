@@ -6,7 +6,12 @@ import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
-import { checkPrerequisites, launchChromium, serveSite, shown, version } from "./lib.mjs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+import { startServer } from "../../scripts/serve.mjs";
+import { checkPrerequisites, launchChromium, serveSite, shown, siteDir, version } from "./lib.mjs";
 
 const require = createRequire(import.meta.url);
 checkPrerequisites();
@@ -104,6 +109,46 @@ describe("the page in chromium, with its network and clipboard", () => {
         await tab.context.setOffline(false);
     });
 
+    it("a new version's service worker replaces the old cache whole", async () => {
+        // The same site as a later version, served at the same address.
+        const later = mkdtempSync(join(tmpdir(), "skelmar-site-"));
+        cpSync(siteDir, later, { recursive: true });
+        const worker = readFileSync(join(later, "sw.js"), "utf8");
+        writeFileSync(join(later, "sw.js"), worker.replace(`"skelmar-${version}"`, '"skelmar-99.0.0"'));
+        const first = await serveSite();
+        const port = first.server.address().port;
+        try {
+            const tab = await open({ serviceWorkers: "allow" });
+            await tab.goto(first.url);
+            await tab.ready();
+            await tab.page.evaluate(() => navigator.serviceWorker.ready);
+            const before = await tab.evaluate(() => caches.keys());
+            await new Promise((done) => first.server.close(done));
+            first.server.closeAllConnections?.();
+            const second = await startServer(later, port);
+            try {
+                await tab.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+                // The new worker installs, takes over and drops the old cache.
+                for (let tries = 0; tries < 100; ++tries) {
+                    const names = await tab.evaluate(() => caches.keys());
+                    if (names.length === 1 && names[0] === "skelmar-99.0.0") {
+                        break;
+                    }
+                    await new Promise((done) => setTimeout(done, 50));
+                }
+                await tab.page.reload();
+                await tab.ready();
+                await tab.type("1+1=");
+                assert.deepEqual({ before, after: await tab.evaluate(() => caches.keys()), display: (await shown(tab)).display },
+                                 { before: [`skelmar-${version}`], after: ["skelmar-99.0.0"], display: "2" });
+            } finally {
+                second.close();
+            }
+        } finally {
+            rmSync(later, { recursive: true, force: true });
+        }
+    });
+
     it("asks for nothing but the site's own files, keeps nothing, and breaks no policy", async () => {
         const tab = await open();
         const requests = [];
@@ -139,7 +184,7 @@ describe("the page in chromium, with its network and clipboard", () => {
 
     it("forced colours (high contrast): axe-core finds nothing on any tab", async () => {
         const tab = await ready({ forcedColors: "active" });
-        await tab.evaluate(require("node:fs").readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
+        await tab.evaluate(readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
         const found = [];
         for (let i = 0; i < 5; ++i) {
             await tab.click(`#tab-${i}`);
