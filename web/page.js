@@ -430,7 +430,7 @@ class PageView {
         }
         const text = event.clipboardData.getData("text/plain");
         event.preventDefault();
-        this.run(() => pasteNumber(this.core, text, navigator.language));
+        this.run(() => pasteNumber(this.core, text, navigator.language, this.texts.longestPaste));
     }
 
     onTabKey(event) {

@@ -131,6 +131,7 @@ std::string Layout() {
     out.Open('{');
     out.Key("caption").String(App().Sheet().Caption());
     out.Key("version").String(SKELMAR_VERSION);
+    out.Key("longestPaste").Number(static_cast<int>(CSkelmarBasePropertyPage::kLongestPaste));
     out.Key("tabs").Open('[');
     for (int i = 0; i < sheet.GetPageCount(); ++i) {
         const PageTemplate& page = sheet.GetPage(i)->Template();

@@ -57,6 +57,11 @@ describe("the page in chromium, with its network and clipboard", () => {
             { text: "12 + 3", locale: "en-US", display: "7" },
             { text: "inf", locale: "en-US", display: "7" },
             { text: "1,23,4", locale: "de-DE", display: "7" },
+            { text: "\uff11\uff12\uff0e\uff15", locale: "ja-JP", display: "12.5" },
+            { text: "\u22125", locale: "en-US", display: "-5" },
+            { text: "1\u202f234,5", locale: "fr-FR", display: "1234.5" },
+            { text: "1\u00a0234,5", locale: "fr-FR", display: "1234.5" },
+            { text: "1 234,5", locale: "fr-FR", display: "7" },
         ];
         for (const { text, locale, display } of pastes) {
             it(`Ctrl+V of ${JSON.stringify(text)} in ${locale} shows ${display}`, async () => {
