@@ -55,10 +55,12 @@ async function firstVisits(browser, url) {
         const context = await browser.newContext();
         await context.addInitScript(firstCommandProbe);
         const sizes = [];
-        context.on("requestfinished", async (request) => {
-            const { responseBodySize, responseHeadersSize } = await request.sizes();
-            sizes.push({ url: request.url().replace(url, ""), body: responseBodySize, headers: responseHeadersSize,
-                         worker: request.serviceWorker() !== null });
+        const pending = [];
+        context.on("requestfinished", (request) => {
+            pending.push(request.sizes().then(({ responseBodySize, responseHeadersSize }) => {
+                sizes.push({ url: request.url().replace(url, ""), body: responseBodySize, headers: responseHeadersSize,
+                             worker: request.serviceWorker() !== null });
+            }));
         });
         const page = await context.newPage();
         await page.goto(url);
@@ -72,6 +74,7 @@ async function firstVisits(browser, url) {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
         await page.waitForTimeout(200);
+        await Promise.all(pending);
         transfers.push(sizes.reduce((sum, entry) => sum + entry.body + entry.headers, 0));
         if (run === 0) {
             console.log("  first visit, by response (compressed body + headers):");
@@ -79,6 +82,7 @@ async function firstVisits(browser, url) {
                 console.log(`    ${(entry.worker ? "worker " : "page   ")}${entry.url || "(page)"}: ${entry.body} + ${entry.headers}`);
             }
         }
+        context.removeAllListeners("requestfinished");
         await page.reload();
         await page.waitForFunction(() => window.skelmarBench !== undefined);
         fromWorker.push(await page.evaluate(() => window.skelmarBench.handled));
