@@ -97,6 +97,24 @@ describe("the page in chromium, with its network and clipboard", () => {
         });
     });
 
+    it("is installable: a manifest with its names, start, display and both icons", async () => {
+        const tab = await ready();
+        const manifest = await tab.evaluate(async () => {
+            const link = document.querySelector("link[rel=manifest]");
+            const data = await (await fetch(link.href)).json();
+            const sizes = [];
+            for (const icon of data.icons.filter((entry) => entry.type === "image/png")) {
+                const image = new Image();
+                image.src = new URL(icon.src, link.href);
+                await image.decode();
+                sizes.push(`${icon.sizes}=${image.naturalWidth}x${image.naturalHeight}`);
+            }
+            return { name: data.name, short: data.short_name, start: data.start_url, display: data.display, sizes };
+        });
+        assert.deepEqual(manifest, { name: "Skelmar", short: "Skelmar", start: "./", display: "standalone",
+                                     sizes: ["192x192=192x192", "512x512=512x512"] });
+    });
+
     it("after one visit it loads and calculates offline, from the version's cache", async () => {
         const tab = await open({ serviceWorkers: "allow" });
         await tab.goto(site.url);

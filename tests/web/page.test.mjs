@@ -260,6 +260,76 @@ for (const browserName of browsers) {
             assert.deepEqual((await shown(tab)).tape, ["3", "2", "1"]);
         });
 
+        it("the browser's copy and paste events copy the display and enter one number", async () => {
+            await open();
+            // What the page gives the copy event (Firefox keeps a script's
+            // event data from changing, so the page's call is what is seen).
+            const copy = () => tab.evaluate(() => {
+                const given = [];
+                const data = new DataTransfer();
+                data.setData = (type, text) => given.push(`${type} ${text}`);
+                const event = new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true });
+                Object.defineProperty(event, "clipboardData", { value: data });
+                document.body.dispatchEvent(event);
+                return { given, taken: event.defaultPrevented };
+            });
+            const paste = (text) => tab.evaluate((clip) => {
+                const data = new DataTransfer();
+                data.getData = (type) => (type === "text/plain" ? clip : "");
+                const event = new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true });
+                Object.defineProperty(event, "clipboardData", { value: data });
+                document.body.dispatchEvent(event);
+            }, text);
+            const empty = await copy();
+            await tab.type("8*");
+            await paste("1,5");
+            const refused = (await shown(tab)).display;
+            await paste(" 2.5 ");
+            await tab.press("Enter");
+            assert.deepEqual({ empty, refused, copied: await copy(), shown: await shown(tab) },
+                             { empty: { given: [], taken: false }, refused: "8",
+                               copied: { given: ["text/plain 20"], taken: true },
+                               shown: { page: "Temperature", display: "20", tape: ["2.5", "8"], checked: [1029] } });
+        });
+
+        // Text is axe-core's; frames, borders, focus rings and radio marks
+        // need 3:1 against the page behind them.
+        for (const colorScheme of ["light", "dark"]) {
+            it(`frames, borders, focus and radio marks stand out at 3:1, ${colorScheme}`, async () => {
+                await open({ colorScheme });
+                await tab.focus("#panel-0 [data-name=IDC_DIGIT7]");
+                await tab.press("Tab");
+                const pairs = await tab.evaluate(() => {
+                    const rgb = (text) => text.match(/[\d.]+/g).slice(0, 3).map(Number);
+                    const luminance = (text) => {
+                        const [r, g, b] = rgb(text).map((v) => {
+                            const c = v / 255;
+                            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+                        });
+                        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+                    };
+                    const ratio = (a, b) => {
+                        const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+                        return (hi + 0.05) / (lo + 0.05);
+                    };
+                    const style = (selector) => getComputedStyle(document.querySelector(selector));
+                    const page = style("#panel-0").backgroundColor;
+                    const checked = document.querySelector("#panel-0 input:checked");
+                    return {
+                        frame: ratio(style("#panel-0 .frame-line").borderTopColor, page),
+                        button: ratio(style("#panel-0 .push").borderTopColor, page),
+                        display: ratio(style("#panel-0 .display").borderTopColor, page),
+                        focus: ratio(getComputedStyle(document.activeElement).outlineColor, page),
+                        radio: ratio(style("#panel-0 input:not(:checked)").borderTopColor, page),
+                        checkedMark: ratio(getComputedStyle(checked, "::before").backgroundColor, page),
+                        tab: ratio(style(".tabs").borderBottomColor, style("body").backgroundColor),
+                    };
+                });
+                const weak = Object.entries(pairs).filter(([, value]) => !(value >= 3)).map(([name, value]) => `${name} ${value.toFixed(2)}`);
+                assert.deepEqual(weak, []);
+            });
+        }
+
         for (const colorScheme of ["light", "dark"]) {
             it(`axe-core finds nothing on any tab, ${colorScheme}`, async () => {
                 await open({ colorScheme });
