@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever of the build and test tools is
-# missing. Usage: scripts/deps.sh [run|test|package|ci] [COMMAND TO RUN AGAIN]
+# missing. Usage: scripts/deps.sh [run|test|package|web|ci] [COMMAND TO RUN AGAIN]
 # Installing needs root: as root it runs apt-get itself, otherwise through
 # sudo; without sudo it says what to run instead. apt-get's own output goes to
 # a log file, named on each line.
@@ -11,10 +11,11 @@ again="${2:-your command}"
 # The window runs on X11 (qt6-qpa-plugins) and on Wayland (qt6-wayland).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland)
 # The tests: GoogleTest, the benchmarks, and the real window under Xvfb, read
-# through the accessibility bus and by the Orca screen reader, and typed on
-# other keyboard layouts.
+# through the accessibility bus and by the Orca screen reader, typed on other
+# keyboard layouts, and framed by a window manager (openbox; xprop and
+# xwininfo from x11-utils read what it offers).
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
-       dbus at-spi2-core python3-pyatspi orca x11-xkb-utils)
+       dbus at-spi2-core python3-pyatspi orca x11-xkb-utils openbox x11-utils)
 # The accessibility tests turn Qt's accessibility on in-process (Qt's private
 # platform header) and paste in a German locale.
 tests+=(qt6-base-private-dev locales)
@@ -22,12 +23,21 @@ tests+=(qt6-base-private-dev locales)
 # window on a headless Wayland compositor, and builds and checks the package.
 ci=(clang libclang-rt-14-dev x11-apps weston
     dpkg-dev file lintian appstream desktop-file-utils)
+# The browser edition: Debian's emscripten builds the core as WebAssembly
+# (GoogleTest's sources from libgtest-dev for its tests), node runs those tests
+# and the page's tests drive Debian's browsers; npm installs the pinned test
+# packages. A node that is already installed (a newer one) is used as it is.
+web=(emscripten libgtest-dev chromium firefox-esr fonts-dejavu-core)
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    web+=(nodejs npm)
+fi
 case "$want" in
     run) ;;
+    web) packages=("${web[@]}") ;;
     package) packages+=(dpkg-dev file) ;;
     test) packages+=("${tests[@]}") ;;
-    ci) packages+=("${tests[@]}" "${ci[@]}") ;;
-    *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;
+    ci) packages+=("${tests[@]}" "${ci[@]}" "${web[@]}") ;;
+    *) echo "usage: $0 [run|test|package|web|ci]" >&2; exit 2 ;;
 esac
 
 missing=()
