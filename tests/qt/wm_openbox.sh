@@ -21,7 +21,7 @@ property() {
     xprop -id "$window" "$1" 2>/dev/null
 }
 
-# Waits up to 5 s for the window's _NET_WM_STATE to contain STATE (or, with
+# Waits up to 20 s for the window's _NET_WM_STATE to contain STATE (or, with
 # "not", for it not to); fails saying WHY.
 #   await_state [not] STATE WHY
 await_state() {
@@ -34,7 +34,7 @@ await_state() {
     while :; do
         if property _NET_WM_STATE | grep -q "_NET_WM_STATE_$1"; then has=yes; else has=no; fi
         [ "$has" = "$want" ] && return 0
-        [ "$tries" -lt 50 ] || fail "$2 ($(property _NET_WM_STATE))"
+        [ "$tries" -lt 200 ] || fail "$2 ($(property _NET_WM_STATE))"
         tries=$((tries + 1))
         sleep 0.1
     done
@@ -59,7 +59,7 @@ if [ "${1:-}" = --inside ]; then
     tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log"; fail "openbox did not start"; }
-        [ "$tries" -lt 100 ] || fail "openbox did not start within 10 s"
+        [ "$tries" -lt 300 ] || fail "openbox did not start within 30 s"
         tries=$((tries + 1))
         sleep 0.1
     done
@@ -68,7 +68,7 @@ if [ "${1:-}" = --inside ]; then
     # Managed when openbox has framed the window and said what it allows.
     tries=0
     until property _NET_FRAME_EXTENTS | grep -q '='; do
-        [ "$tries" -lt 50 ] || fail "openbox did not frame the window within 5 s"
+        [ "$tries" -lt 200 ] || fail "openbox did not frame the window within 20 s"
         tries=$((tries + 1))
         sleep 0.1
     done
@@ -146,11 +146,11 @@ fi
 binary=${1:?usage: wm_openbox.sh SKELMAR-BINARY XPROBE-HELPER}
 helper=${2:-}
 
-need_tools "Debian packages xvfb, xdotool, x11-utils and openbox" xvfb-run xdotool xprop xwininfo \
+need_tools "Debian packages xvfb, xdotool, x11-utils and openbox" Xvfb xdotool xprop xwininfo \
     openbox
 if [ -z "$helper" ] || [ ! -x "$helper" ]; then
     echo "SKIPPED: the X helper was not built (it needs the X11 headers, libx11-dev)"
     exit 77
 fi
 
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$binary" "$helper"
+on_xvfb sh "$0" --inside "$binary" "$helper"

@@ -1,7 +1,8 @@
 # shellcheck shell=sh
 # What the tests of the real program on a virtual X server share; sourced by
-# access_xvfb.sh, orca_xvfb.sh, smoke_xvfb.sh and look_platforms.sh. They set xprobe (the X helper that reads
-# the clipboard); pid is the program's process, or empty before it starts.
+# access_xvfb.sh, look_platforms.sh, orca_xvfb.sh, smoke_xvfb.sh and
+# wm_openbox.sh. They set xprobe (the X helper that reads the clipboard); pid
+# is the program's process, or empty before it starts.
 
 # Exits 77 (skipped) where one of the TOOLS is not installed; PACKAGES says
 # which Debian packages bring them.
