@@ -5,13 +5,16 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "app/skelmar_app.h"
 #include "qtglue/main_window.h"
+#include "qtglue/translation.h"
 
 namespace {
 
@@ -45,6 +48,33 @@ bool HasEnv(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+// The command line's texts in the user's language, read before the
+// application object exists.
+class CommandLineText {
+  public:
+    CommandLineText()
+        : m_translator(skelmar::qtglue::LoadTranslation(skelmar::qtglue::UserLanguages())) {}
+
+    QString operator()(const char* english) const {
+        const QString text =
+            m_translator != nullptr
+                ? m_translator->translate(skelmar::qtglue::kCommandLineContext, english)
+                : QString();
+        return text.isEmpty() ? QString::fromUtf8(english) : text;
+    }
+
+    // Qt's own texts of the parser (usage, its errors) come from the
+    // application object's translators.
+    void Install() const {
+        if (m_translator != nullptr) {
+            QCoreApplication::installTranslator(m_translator.get());
+        }
+    }
+
+  private:
+    std::unique_ptr<QTranslator> m_translator;
+};
+
 // Reads the command line: the status to end with at once (help, version, a
 // mistake), or none when the window is to open; `platformGiven` tells whether
 // Qt's -platform option chose the platform.
@@ -53,17 +83,21 @@ std::optional<int> ReadCommandLine(int argc, char** argv, bool& platformGiven) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    const CommandLineText text;
     QCommandLineParser parser;
     // Qt's options are single-dash words ("-platform xcb"), so every option is.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Skelmar, a calculator for meteorological quantities: temperature, humidity,\n"
         "dew point, heat index, wind chill, pressure, altitude and precipitation.\n"
-        "Without options it opens its window."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+        "Without options it opens its window.")));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        text(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption& qt : kQtOptions) {
@@ -74,17 +108,25 @@ std::optional<int> ReadCommandLine(int argc, char** argv, bool& platformGiven) {
     }
 
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString problem = parser.errorText().isEmpty()
-                                    ? QStringLiteral("unexpected argument '%1'")
-                                          .arg(parser.positionalArguments().first())
-                                    : parser.errorText();
-        std::fprintf(stderr, "skelmar: %s\nTry 'skelmar --help'.\n", qPrintable(problem));
+        // Read again with an application object, which Qt's texts of the
+        // parser are translated through; it needs no display.
+        const QCoreApplication core(argc, argv);
+        text.Install();
+        parser.parse(arguments);
+        const QString problem =
+            parser.errorText().isEmpty()
+                ? text(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
+                      .arg(parser.positionalArguments().first())
+                : parser.errorText();
+        std::fprintf(stderr, "skelmar: %s\n%s\n", qPrintable(problem),
+                     qPrintable(text(QT_TRANSLATE_NOOP("CommandLine", "Try 'skelmar --help'."))));
         return kUsage;
     }
     if (parser.isSet(help)) {
         // The help text names the program from the application object, which
         // needs no display.
         const QCoreApplication core(argc, argv);
+        text.Install();
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
@@ -113,13 +155,18 @@ int main(int argc, char** argv) {
     // missing instead. A platform chosen by hand (offscreen, vnc, ...) needs none.
     if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("QT_QPA_PLATFORM") &&
         !platformGiven) {
-        std::fputs(
-            "skelmar: the window needs a graphical display (X11 or Wayland), and none is set\n",
-            stderr);
+        const CommandLineText text;
+        std::fprintf(
+            stderr, "skelmar: %s\n",
+            qPrintable(text(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "the window needs a graphical display (X11 or Wayland), and none is set"))));
         return kNoDisplay;
     }
 
     QApplication qtApp(argc, argv);
+    // English, as written, unless the user's language has a translation.
+    skelmar::qtglue::InstallTranslation(skelmar::qtglue::UserLanguages());
     // Qt takes the locale from the environment; the calculator formats and
     // reads its numbers with a point.
     std::setlocale(LC_NUMERIC, "C");

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "qtglue/main_window.h"
-#include "qtglue/text.h"
+#include "qtglue/translation.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
@@ -176,10 +176,10 @@ void InstallAccessibility(QWidget& window) {
 
 void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTemplate& control) {
     if (const std::string_view spoken = SpokenName(control.id); !spoken.empty()) {
-        widget.setAccessibleName(ToQString(spoken));
+        widget.setAccessibleName(Translated(kNameContext, spoken));
     }
     if (const std::string_view help = ControlHelp(page.id, control.id); !help.empty()) {
-        widget.setToolTip(ToQString(help));
+        widget.setToolTip(Translated(kTooltipContext, help));
     }
     if (control.id == IDC_DISPLAY) {
         if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "qtglue/group_frame.h"
 #include "qtglue/list_box_model.h"
 #include "qtglue/text.h"
+#include "qtglue/translation.h"
 #include "res/resource.h"
 #include "res/templates.h"
 
@@ -56,10 +58,14 @@ QString AccessibleName(std::span<const ControlTemplate> controls, const ControlT
         }
     }
     const std::string_view row = sameCaption > 1 ? RowCaption(controls, control) : "";
-    if (row.empty()) {
-        return ToQString(control.caption);
-    }
-    return ToQString(row) + QLatin1Char(' ') + ToQString(control.caption);
+    const QString english = row.empty()
+                                ? ToQString(control.caption)
+                                : ToQString(row) + QLatin1Char(' ') + ToQString(control.caption);
+    // Translated whole, as languages put the row's word elsewhere; a name with
+    // no translation of its own is the translated caption.
+    const QString spoken = Translated(kNameContext, english);
+    return spoken != english || !row.empty() ? spoken
+                                             : Translated(kCaptionContext, control.caption);
 }
 
 QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, QWidget& area) {
@@ -71,9 +77,18 @@ QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, Q
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(control.verticalScroll ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
-    view->setAccessibleName(control.id == skelmar::IDC_DISPLAY ? QStringLiteral("Display")
-                                                               : QStringLiteral("Tape"));
+    view->setAccessibleName(Translated(
+        kNameContext, control.id == skelmar::IDC_DISPLAY ? std::string_view("Display") : "Tape"));
     return view;
+}
+
+// The About text, its lines (parted by carriage returns) translated one by one.
+QString AboutText(std::string_view caption) {
+    QStringList lines;
+    for (const QString& line : ToQString(caption).split(QLatin1Char('\r'))) {
+        lines << (line.isEmpty() ? line : Translated(kAboutContext, line));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // The box of a static text, grown about its centre (within `bounds`) where
@@ -110,7 +125,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
         QWidget* widget = nullptr;
         switch (control.kind) {
             case ControlKind::PushButton: {
-                auto* button = new QPushButton(ToQString(control.caption), &area);
+                auto* button = new QPushButton(Translated(kCaptionContext, control.caption), &area);
                 button->setAutoDefault(false);
                 button->setDefault(false);
                 button->setAccessibleName(AccessibleName(controls, control));
@@ -120,7 +135,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 break;
             }
             case ControlKind::AutoRadioButton: {
-                auto* radio = new QRadioButton(ToQString(control.caption), &area);
+                auto* radio = new QRadioButton(Translated(kCaptionContext, control.caption), &area);
                 // Exclusivity comes from the template's group (a button in a
                 // QButtonGroup follows the group, not its siblings); auto
                 // exclusivity stays on, as it makes Qt present the button as a
@@ -147,7 +162,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 break;
             }
             case ControlKind::GroupBox: {
-                auto* box = new GroupFrame(ToQString(control.caption), &area);
+                auto* box = new GroupFrame(Translated(kCaptionContext, control.caption), &area);
                 groupBoxes.push_back(box);
                 widget = box;
                 break;
@@ -161,9 +176,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 break;
             }
             case ControlKind::StaticText: {
-                QString text = ToQString(control.caption);
-                text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-                auto* label = new QLabel(text, &area);
+                auto* label = new QLabel(AboutText(control.caption), &area);
                 label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
                 widget = label;
                 break;

@@ -12,6 +12,7 @@
 #include "qtglue/main_window.h"
 
 class QListView;
+class QTranslator;
 class QWidget;
 
 namespace skelmar::test {
@@ -40,6 +41,21 @@ void Click(const qtglue::MainWindow& window, int id);
 void ClicksOn(const qtglue::MainWindow& window, const QList<int>& ids);
 // A mouse click on the tab `index` of the tab bar.
 void ClickTab(const qtglue::MainWindow& window, int index);
+
+// The window's language while it lives: the translation built into the
+// program for `language` ("de", "pt_BR", ...) installed, or none for "en".
+class Language {
+  public:
+    explicit Language(const QString& language);
+    ~Language();
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+    bool Loaded() const { return m_translator != nullptr || m_english; }
+
+  private:
+    QTranslator* m_translator = nullptr;
+    bool m_english = false;
+};
 
 // The templates' UTF-8 names and captions as Qt text.
 QString FromView(std::string_view text);
