@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMap>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
@@ -539,12 +541,22 @@ void I18nTest::screenshots() {
         QVERIFY(QTest::qWaitForWindowExposed(&session.window));
         ClicksOn(session.window, {skelmar::IDC_DIGIT8, skelmar::IDC_DIGIT6, skelmar::IDC_POINT,
                                   skelmar::IDC_DIGIT5});
+        // Each tab alone, and all five one below the other.
+        QList<QImage> tabs;
         for (int i = 0; i < session.window.Tabs()->count(); ++i) {
             session.window.Tabs()->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            QVERIFY(session.window.grab().save(
-                QStringLiteral("%1/%2-%3.png").arg(folder, language).arg(i)));
+            tabs << session.window.grab().toImage();
+            QVERIFY(tabs.last().save(QStringLiteral("%1/%2-%3.png").arg(folder, language).arg(i)));
         }
+        QImage all(tabs[0].width(), tabs[0].height() * static_cast<int>(tabs.size()),
+                   QImage::Format_RGB32);
+        QPainter painter(&all);
+        for (qsizetype i = 0; i < tabs.size(); ++i) {
+            painter.drawImage(0, static_cast<int>(i) * tabs[0].height(), tabs[i]);
+        }
+        painter.end();
+        QVERIFY(all.save(QStringLiteral("%1/%2-all.png").arg(folder, language)));
     }
 }
 
