@@ -8,8 +8,11 @@ set -euo pipefail
 
 want="${1:-test}"
 again="${2:-your command}"
-# The window runs on X11 (qt6-qpa-plugins) and on Wayland (qt6-wayland).
-packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland)
+# The window runs on X11 (qt6-qpa-plugins) and on Wayland (qt6-wayland); its
+# translations are compiled by lrelease (qt6-l10n-tools) through Qt's CMake
+# functions for them (qt6-tools-dev).
+packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland
+          qt6-tools-dev qt6-l10n-tools)
 # The tests: GoogleTest, the benchmarks, and the real window under Xvfb, read
 # through the accessibility bus and typed on other keyboard layouts.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool

@@ -306,15 +306,15 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Store Sea Level</source>
-        <translation>Luftdruck auf Meeresniveau speichern</translation>
+        <translation>Luftdruck auf Meereshöhe speichern</translation>
     </message>
     <message>
         <source>Recall Sea Level</source>
-        <translation>Luftdruck auf Meeresniveau abrufen</translation>
+        <translation>Luftdruck auf Meereshöhe abrufen</translation>
     </message>
     <message>
         <source>Calculate Sea Level</source>
-        <translation>Luftdruck auf Meeresniveau berechnen</translation>
+        <translation>Luftdruck auf Meereshöhe berechnen</translation>
     </message>
     <message>
         <source>Store Observed</source>
@@ -516,7 +516,7 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Keep the shown number as the sea-level pressure</source>
-        <translation>Die angezeigte Zahl als Luftdruck auf Meeresniveau speichern</translation>
+        <translation>Die angezeigte Zahl als Luftdruck auf Meereshöhe speichern</translation>
     </message>
     <message>
         <source>Keep the shown number as the observed (station) pressure</source>
@@ -528,7 +528,7 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Show the kept sea-level pressure in the selected unit</source>
-        <translation>Den gespeicherten Luftdruck auf Meeresniveau in der gewählten Einheit anzeigen</translation>
+        <translation>Den gespeicherten Luftdruck auf Meereshöhe in der gewählten Einheit anzeigen</translation>
     </message>
     <message>
         <source>Show the kept observed pressure in the selected unit</source>
@@ -540,15 +540,15 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>Sea-level pressure from the kept observed pressure and altitude</source>
-        <translation>Luftdruck auf Meeresniveau aus gespeichertem Stationsdruck und gespeicherter Höhe</translation>
+        <translation>Luftdruck auf Meereshöhe aus gespeichertem Stationsdruck und gespeicherter Höhe</translation>
     </message>
     <message>
         <source>Observed (station) pressure from the kept sea-level pressure and altitude</source>
-        <translation>Stationsdruck (gemessener Luftdruck) aus gespeichertem Luftdruck auf Meeresniveau und gespeicherter Höhe</translation>
+        <translation>Stationsdruck (gemessener Luftdruck) aus gespeichertem Luftdruck auf Meereshöhe und gespeicherter Höhe</translation>
     </message>
     <message>
         <source>Pressure altitude from the kept observed and sea-level pressures</source>
-        <translation>Druckhöhe aus gespeichertem Stationsdruck und Luftdruck auf Meeresniveau</translation>
+        <translation>Druckhöhe aus gespeichertem Stationsdruck und Luftdruck auf Meereshöhe</translation>
     </message>
     <message>
         <source>Show precipitation in inches, converting the shown number</source>

@@ -1,0 +1,37 @@
+#!/bin/sh
+# The real program read through the accessibility bus in German and Arabic
+# (i18n_atspi.py), on a virtual X server.
+#
+#   i18n_atspi.sh SKELMAR-BINARY
+#
+# Exits 77 (skipped) where a tool is missing.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
+. "$here/xvfb_common.sh"
+
+if [ "${1:-}" = --session ]; then
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    sleep 0.5
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb /usr/bin/python3 \
+        "$here/i18n_atspi.py" "$2"
+    status=$?
+    kill "$bus" 2>/dev/null
+    exit $status
+fi
+
+binary=${1:?usage: i18n_atspi.sh SKELMAR-BINARY}
+need_tools "Debian packages xvfb, dbus" xvfb-run dbus-run-session
+if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+    echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
+    exit 77
+fi
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIPPED: pyatspi is not installed (Debian package python3-pyatspi)"
+    exit 77
+fi
+export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/skelmar-i18n-$$"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" --session "$binary"
