@@ -539,8 +539,12 @@ void I18nTest::screenshots() {
         const Language shownIn(language);
         Session session(Session::ShownOnly);
         QVERIFY(QTest::qWaitForWindowExposed(&session.window));
-        ClicksOn(session.window, {skelmar::IDC_DIGIT8, skelmar::IDC_DIGIT6, skelmar::IDC_POINT,
-                                  skelmar::IDC_DIGIT5});
+        // As in the README's picture: 86 °F and 60 % kept, the heat index calculated.
+        ClicksOn(session.window,
+                 {skelmar::IDC_DIGIT8, skelmar::IDC_DIGIT6, skelmar::IDC_STORE_TEMPERATURE,
+                  skelmar::IDC_DIGIT6, skelmar::IDC_DIGIT0, skelmar::IDC_STORE_HUMIDITY,
+                  skelmar::IDC_CALC_HEAT_INDEX});
+        QCOMPARE(DisplayText(session.window), QStringLiteral("91.0977"));
         // Each tab alone, and all five one below the other.
         QList<QImage> tabs;
         for (int i = 0; i < session.window.Tabs()->count(); ++i) {
