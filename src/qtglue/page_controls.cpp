@@ -83,10 +83,17 @@ QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, Q
 }
 
 // The About text, its lines (parted by carriage returns) translated one by one.
+// The label lays its lines out in the direction of the first ("Skelmar
+// v1.0"); a line in a right-to-left language is isolated in its own, so that
+// "Email:" stands to the right of the address in Arabic.
 QString AboutText(std::string_view caption) {
+    constexpr QChar kRightToLeftIsolate(0x2067);
+    constexpr QChar kPopDirectionalIsolate(0x2069);
     QStringList lines;
     for (const QString& line : ToQString(caption).split(QLatin1Char('\r'))) {
-        lines << (line.isEmpty() ? line : Translated(kAboutContext, line));
+        const QString shown = line.isEmpty() ? line : Translated(kAboutContext, line);
+        lines << (shown.isRightToLeft() ? kRightToLeftIsolate + shown + kPopDirectionalIsolate
+                                        : shown);
     }
     return lines.join(QLatin1Char('\n'));
 }

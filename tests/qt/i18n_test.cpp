@@ -464,7 +464,10 @@ void I18nTest::windowSpeaksTheLanguage() {
     const QStringList lines = about->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), static_cast<qsizetype>(std::size(skelmar::kAboutLines)));
     QCOMPARE(lines[0], FromView(skelmar::kAboutLines[0]));
-    QCOMPARE(lines[1], aboutLine);
+    // A right-to-left line is isolated in its direction within the label's
+    // text, which starts with the left-to-right name.
+    const QString isolated = QChar(0x2067) + aboutLine + QChar(0x2069);
+    QCOMPARE(lines[1], rightToLeft ? isolated : aboutLine);
     QCOMPARE(lines[6], FromView(skelmar::kAboutLines[6]));
 }
 
