@@ -117,24 +117,6 @@ QStringList Numbers(QString text) {
     return found;
 }
 
-void BuildEveryPage(MainWindow& window) {
-    const int shown = window.Tabs()->currentIndex();
-    for (int i = 0; i < window.Tabs()->count(); ++i) {
-        window.Tabs()->setCurrentIndex(i);
-    }
-    window.Tabs()->setCurrentIndex(shown);
-}
-
-std::vector<GroupFrame*> FramesOf(const QWidget& area) {
-    std::vector<GroupFrame*> frames;
-    for (QObject* child : area.children()) {
-        if (auto* frame = dynamic_cast<GroupFrame*>(child)) {
-            frames.push_back(frame);
-        }
-    }
-    return frames;
-}
-
 // A keypad control: it is on the page every quantity page is made on.
 bool OnKeypad(int id) {
     const skelmar::PageTemplate* base = skelmar::FindPageTemplate(skelmar::IDD_BASE);

@@ -50,25 +50,6 @@ using namespace skelmar::test;
 
 namespace {
 
-// Every tab shown once, so that every page has its widgets.
-void BuildEveryPage(MainWindow& window) {
-    const int shown = window.Tabs()->currentIndex();
-    for (int i = 0; i < window.Tabs()->count(); ++i) {
-        window.Tabs()->setCurrentIndex(i);
-    }
-    window.Tabs()->setCurrentIndex(shown);
-}
-
-std::vector<GroupFrame*> FramesOf(const QWidget& area) {
-    std::vector<GroupFrame*> frames;
-    for (QObject* child : area.children()) {
-        if (auto* frame = dynamic_cast<GroupFrame*>(child)) {
-            frames.push_back(frame);
-        }
-    }
-    return frames;
-}
-
 // The one-pixel lines of a frame, in its parent's coordinates.
 std::vector<QRect> FrameLines(const GroupFrame& frame) {
     const QRect box = frame.geometry();

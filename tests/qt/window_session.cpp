@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "qtglue/group_frame.h"
 #include "qtglue/page_controls.h"
 #include "qtglue/translation.h"
 #include "res/resource.h"
@@ -55,6 +56,24 @@ void ClicksOn(const qtglue::MainWindow& window, const QList<int>& ids) {
     for (const int id : ids) {
         Click(window, id);
     }
+}
+
+void BuildEveryPage(qtglue::MainWindow& window) {
+    const int shown = window.Tabs()->currentIndex();
+    for (int i = 0; i < window.Tabs()->count(); ++i) {
+        window.Tabs()->setCurrentIndex(i);
+    }
+    window.Tabs()->setCurrentIndex(shown);
+}
+
+std::vector<qtglue::GroupFrame*> FramesOf(const QWidget& area) {
+    std::vector<qtglue::GroupFrame*> frames;
+    for (QObject* child : area.children()) {
+        if (auto* frame = dynamic_cast<qtglue::GroupFrame*>(child)) {
+            frames.push_back(frame);
+        }
+    }
+    return frames;
 }
 
 void ClickTab(const qtglue::MainWindow& window, int index) {

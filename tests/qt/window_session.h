@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <string_view>
+#include <vector>
 
 #include "app/skelmar_app.h"
 #include "qtglue/main_window.h"
@@ -14,6 +15,10 @@
 class QListView;
 class QTranslator;
 class QWidget;
+
+namespace skelmar::qtglue {
+class GroupFrame;
+}
 
 namespace skelmar::test {
 
@@ -39,6 +44,12 @@ QStringList TapeLines(const qtglue::MainWindow& window);
 // where there is no such button.
 void Click(const qtglue::MainWindow& window, int id);
 void ClicksOn(const qtglue::MainWindow& window, const QList<int>& ids);
+// Every tab shown once, so that every page has its widgets; the tab shown
+// before is shown again.
+void BuildEveryPage(qtglue::MainWindow& window);
+// The group boxes of a page's area.
+std::vector<qtglue::GroupFrame*> FramesOf(const QWidget& area);
+
 // A mouse click on the tab `index` of the tab bar.
 void ClickTab(const qtglue::MainWindow& window, int index);
 
