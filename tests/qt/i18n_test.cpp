@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <clocale>
 #include <memory>
 
 #include "app/skelmar_app.h"
@@ -203,6 +204,7 @@ class I18nTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -222,6 +224,12 @@ class I18nTest : public QObject {
     QFont m_font;
     QString m_style;
 };
+
+void I18nTest::initTestCase() {
+    // As the program does once Qt has taken the locale from the environment:
+    // the calculator reads and writes its numbers with a point.
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 void I18nTest::init() {
     m_font = QApplication::font();
