@@ -89,6 +89,8 @@ if [ -n "$window" ]; then
                                         "${bare[@]}" LANG=de_DE.UTF-8 LANGUAGE=en:de "$w" --bogus
     check "LC_ALL=C keeps English"    2 "" "skelmar: Unknown option 'bogus'."$'\n'"Try 'skelmar --help'." "" -- \
                                         "${bare[@]}" LC_ALL=C LANGUAGE=de "$w" --bogus
+    check "LC_MESSAGES=C over LANG"   2 "" "skelmar: Unknown option 'bogus'."$'\n'"Try 'skelmar --help'." "" -- \
+                                        "${bare[@]}" LANG=de_DE.UTF-8 LC_MESSAGES=C "$w" --bogus
     check "a language without a translation" \
                                       2 "" "skelmar: Unknown option 'bogus'."$'\n'"Try 'skelmar --help'." "" -- \
                                         "${bare[@]}" LANG=it_IT.UTF-8 "$w" --bogus
