@@ -68,11 +68,11 @@ def convert(output, paths):
         name = "skelmar_%s.json" % language
         with open(os.path.join(output, name), "w", encoding="utf-8") as out:
             json.dump({"lang": tag, "dir": direction(messages), "messages": messages}, out,
-                      ensure_ascii=False, indent=1, sort_keys=True)
+                      ensure_ascii=False, separators=(",", ":"), sort_keys=True)
             out.write("\n")
         languages[tag] = {"dir": direction(messages), "file": name}
     with open(os.path.join(output, "languages.json"), "w", encoding="utf-8") as out:
-        json.dump(languages, out, ensure_ascii=False, indent=1, sort_keys=True)
+        json.dump(languages, out, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
         out.write("\n")
     return languages
 
