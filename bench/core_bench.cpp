@@ -1,5 +1,6 @@
 // The cost of what a user does: one keypad command, one unit change, each
-// formula, and a tab change with a tape of 10 to 10,000 lines. Commands go
+// formula, a tab change with a tape of 10 to 10,000 lines, an entry of 10 to
+// 1,000,000 digits and the longest paste. Commands go
 // through the same paths as a user's click or key, on a started program.
 #include <benchmark/benchmark.h>
 
@@ -137,6 +138,39 @@ void BM_TabChange(benchmark::State& state) {
     state.SetComplexityN(lines);
 }
 
+// An entry of range(0) digits typed from the main keyboard, then "=": the
+// time per digit (items_per_second) stays the same however long the entry.
+void BM_LongEntry(benchmark::State& state) {
+    const auto digits = state.range(0);
+    CSkelmarApp app;
+    app.Start();
+    auto& page = app.Temperature();
+    const std::string keys = "0." + std::string(static_cast<size_t>(digits), '7') + "=";
+    for (auto _ : state) {
+        page.Click(skelmar::IDC_CLEAR);
+        Type(page, keys);
+    }
+    benchmark::DoNotOptimize(skelmar::g_value);
+    state.SetItemsProcessed(state.iterations() * digits);
+    state.SetComplexityN(digits);
+}
+
+// A paste of the longest number taken, then "=".
+void BM_PasteLongest(benchmark::State& state) {
+    CSkelmarApp app;
+    app.Start();
+    auto& page = app.Temperature();
+    const std::string number =
+        "0." + std::string(skelmar::CSkelmarBasePropertyPage::kLongestPaste - 2, '3');
+    for (auto _ : state) {
+        if (!page.PasteText(number)) {
+            state.SkipWithError("the paste was refused");
+        }
+        page.Click(skelmar::IDC_EQUALS);
+    }
+    benchmark::DoNotOptimize(skelmar::g_value);
+}
+
 }  // namespace
 
 BENCHMARK(BM_DigitClick);
@@ -151,5 +185,7 @@ BENCHMARK(BM_StationPressure);
 BENCHMARK(BM_PressureAltitude);
 BENCHMARK(BM_WindChill);
 BENCHMARK(BM_TabChange)->Arg(10)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+BENCHMARK(BM_LongEntry)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Complexity(benchmark::oN);
+BENCHMARK(BM_PasteLongest);
 
 BENCHMARK_MAIN();

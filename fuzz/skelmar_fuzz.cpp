@@ -233,13 +233,14 @@ std::string Trimmed(std::string_view text) {
                                            : std::string(text.substr(first, last - first + 1));
 }
 
-// What a paste takes: one plain decimal number, blanks around it aside. Told
-// here by the C library: only digits, signs, points and exponent letters, all
-// of them read by strtod (which also reads words and hexadecimal, kept out by
-// the letters allowed).
+// What a paste takes: one plain decimal number, blanks around it aside, of at
+// most kLongestPaste characters. Told here by the C library: only digits,
+// signs, points and exponent letters, all of them read by strtod (which also
+// reads words and hexadecimal, kept out by the letters allowed).
 bool IsPastableNumber(std::string_view text) {
     const std::string number = Trimmed(text);
-    if (number.empty() || number.find_first_not_of("0123456789+-.eE") != std::string::npos) {
+    if (number.empty() || number.size() > skelmar::CSkelmarBasePropertyPage::kLongestPaste ||
+        number.find_first_not_of("0123456789+-.eE") != std::string::npos) {
         return false;
     }
     char* end = nullptr;

@@ -1,9 +1,12 @@
 // The program: the Skelmar window on the application object. Closing the
 // window ends the program. The command line takes only --help and --version
-// (and Qt's own options); both answer without opening a display.
+// (and Qt's own options); both answer without opening a display. Without a
+// display to open the window on it ends with status 1, after a command line
+// it cannot read (an unknown -platform too) with status 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
 #include <clocale>
@@ -11,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/skelmar_app.h"
 #include "qtglue/main_window.h"
@@ -73,6 +78,118 @@ class CommandLineText {
 
   private:
     std::unique_ptr<QTranslator> m_translator;
+};
+
+// While the application object starts, Qt's messages are held back: when no
+// platform can be started, Qt ends the program from inside the constructor
+// with several lines of advice to reinstall and an abort; instead the program
+// says in one line what is wrong and ends with its own status. Otherwise the
+// messages held are passed on as they came.
+class PlatformStart {
+  public:
+    PlatformStart() : m_previous(qInstallMessageHandler(&Hold)) { s_self = this; }
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+    ~PlatformStart() { Done(); }
+
+    // The platform has started: what was held goes out.
+    void Done() {
+        if (s_self != this) {
+            return;
+        }
+        qInstallMessageHandler(m_previous);
+        s_self = nullptr;
+        for (const Held& held : m_held) {
+            const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+            Pass(held.type, context, held.text);
+        }
+        m_held.clear();
+    }
+
+  private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        PlatformStart* self = s_self;
+        if (self == nullptr) {
+            return;
+        }
+        if (type == QtFatalMsg &&
+            text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+            self->Fail(text);
+        }
+        if (type == QtFatalMsg) {
+            self->Pass(type, context, text);
+            return;
+        }
+        self->m_held.push_back({type, QByteArray(context.category), text});
+    }
+
+    void Pass(QtMsgType type, const QMessageLogContext& context, const QString& text) const {
+        if (m_previous != nullptr) {
+            m_previous(type, context, text);
+        } else {
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+        }
+    }
+
+    // No platform could start: a platform asked for by name that does not
+    // exist is a mistake in the command line (or QT_QPA_PLATFORM); else no
+    // display could be reached.
+    [[noreturn]] void Fail(const QString& fatal) const {
+        const CommandLineText text;
+        static const QRegularExpression missing(
+            QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+        static const QRegularExpression available(
+            QStringLiteral("Available platform plugins are: ([^\n]*[^.\n])"));
+        for (const Held& held : m_held) {
+            const QRegularExpressionMatch name = missing.match(held.text);
+            if (name.hasMatch()) {
+                const QRegularExpressionMatch known = available.match(fatal);
+                const QString problem =
+                    known.hasMatch()
+                        ? text(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "unknown platform '%1' (available: %2)"))
+                              .arg(name.captured(1), known.captured(1))
+                        : text(QT_TRANSLATE_NOOP("CommandLine", "unknown platform '%1'"))
+                              .arg(name.captured(1));
+                std::fprintf(stderr, "skelmar: %s\n", qPrintable(problem));
+                std::fflush(stderr);
+                std::_Exit(kUsage);
+            }
+        }
+        std::fprintf(
+            stderr, "skelmar: %s\n",
+            qPrintable(
+                text(QT_TRANSLATE_NOOP("CommandLine",
+                                       "the window cannot open: no display could be reached (%1)"))
+                    .arg(DisplaysTried(text))));
+        std::fflush(stderr);
+        std::_Exit(kNoDisplay);
+    }
+
+    static QString DisplaysTried(const CommandLineText& text) {
+        QStringList tried;
+        for (const auto& [name, what] :
+             {std::pair{"WAYLAND_DISPLAY",
+                        QT_TRANSLATE_NOOP("CommandLine", "Wayland display '%1'")},
+              std::pair{"DISPLAY", QT_TRANSLATE_NOOP("CommandLine", "X display '%1'")}}) {
+            if (HasEnv(name)) {
+                tried << text(what).arg(QString::fromLocal8Bit(std::getenv(name)));
+            }
+        }
+        return tried.isEmpty() ? text(QT_TRANSLATE_NOOP("CommandLine",
+                                                        "DISPLAY and WAYLAND_DISPLAY are not set"))
+                               : tried.join(QStringLiteral(", "));
+    }
+
+    static inline PlatformStart* s_self = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    std::vector<Held> m_held;
 };
 
 // Reads the command line: the status to end with at once (help, version, a
@@ -164,7 +281,9 @@ int main(int argc, char** argv) {
         return kNoDisplay;
     }
 
+    std::optional<PlatformStart> start(std::in_place);
     QApplication qtApp(argc, argv);
+    start.reset();
     // English, as written, unless the user's language has a translation.
     skelmar::qtglue::InstallTranslation(skelmar::qtglue::UserLanguages());
     // Qt takes the locale from the environment; the calculator formats and

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "tools/script.h"
 
@@ -44,6 +45,15 @@ int main(int argc, char** argv) {
                                   {"help", no_argument, nullptr, 'h'},
                                   {"version", no_argument, nullptr, 'v'},
                                   {nullptr, 0, nullptr, 0}};
+    // getopt names the program by argv[0], which may be a whole path; every
+    // message names it "skelmar-script".
+    std::string name = "skelmar-script";
+    std::vector<char*> args(argv, argv + argc);
+    if (!args.empty()) {
+        args[0] = name.data();
+    }
+    argv = args.data();
+
     auto style = skelmar::DumpStyle::kJson;
     for (;;) {
         const int c = getopt_long(argc, argv, "thv", longOptions, nullptr);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "calc/calcstate.h"
 #include "pagekit/keynames.h"
@@ -31,15 +32,102 @@ const ControlTemplate* FindNamedControl(const pagekit::Page& page, std::string_v
     return nullptr;
 }
 
+// Why `click word` finds no control on the shown page: the tabs that have
+// one of that name or number, or that none has.
+std::string WhyNoControl(const pagekit::Page& page, std::string_view word) {
+    std::vector<std::string_view> tabs;
+    for (const int id : kTabTemplates) {
+        const PageTemplate* tpl = FindPageTemplate(id);
+        if (tpl == nullptr || tpl->id == page.Template().id) {
+            continue;
+        }
+        const auto number = pagekit::ParseDecimal(word);
+        for (const ControlTemplate& control : tpl->controls) {
+            if (control.id != IDC_STATIC &&
+                (number ? static_cast<unsigned>(control.id) == *number : control.name == word)) {
+                tabs.push_back(tpl->caption);
+                break;
+            }
+        }
+    }
+    if (tabs.empty()) {
+        return "no tab has such a control";
+    }
+    std::string why = "not on the shown ";
+    why += page.Caption();
+    why += " tab";
+    why += tabs.size() == 1 ? "; it is on the " : "; it is on the tabs ";
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (i > 0) {
+            why += i + 1 == tabs.size() ? " and " : ", ";
+        }
+        why += tabs[i];
+    }
+    return tabs.size() == 1 ? why + " tab" : why;
+}
+
+// Length of the UTF-8 sequence of a printable character at the start of
+// `text`, or 0: control characters (C0, DEL, C1), the invisible U+FEFF and
+// bytes that are not UTF-8 are not printable.
+std::size_t PrintableLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    }
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2, code = lead & 0x1fu;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3, code = lead & 0x0fu;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4, code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0u) != 0x80) {
+            return 0;
+        }
+        code = code << 6 | (byte(i) & 0x3fu);
+    }
+    const std::uint32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < shortest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) ||
+        code < 0xa0 || code == 0xfeff) {
+        return 0;
+    }
+    return length;
+}
+
+// A line as it can be shown in a message: what is not printable as "\xNN".
+std::string Printable(std::string_view line) {
+    std::string shown;
+    while (!line.empty()) {
+        const std::size_t n = PrintableLength(line);
+        if (n > 0) {
+            shown += line.substr(0, n);
+            line.remove_prefix(n);
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02x", static_cast<unsigned char>(line[0]));
+            shown += buffer;
+            line.remove_prefix(1);
+        }
+    }
+    return shown;
+}
+
 void AppendNumber(std::string& out, double value) {
     if (std::isnan(value)) {
         out += "\"nan\"";
     } else if (std::isinf(value)) {
         out += value > 0 ? "\"inf\"" : "\"-inf\"";
     } else {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.17g", value);
-        out += buffer;
+        out += FormatExact(value);
     }
 }
 
@@ -183,6 +271,10 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err, DumpStyle 
     int lineNumber = 0;
     while (std::getline(in, line)) {
         ++lineNumber;
+        // Editors on some systems begin a UTF-8 file with a byte order mark.
+        if (lineNumber == 1 && line.compare(0, 3, "\xef\xbb\xbf") == 0) {
+            line.erase(0, 3);
+        }
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
@@ -215,6 +307,7 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err, DumpStyle 
 
         pagekit::Page* page = app.Sheet().GetActivePage();
         bool ok = true;
+        std::string why;
         if (command == "dump" && arg.find_first_not_of(" \t") == std::string_view::npos) {
             out << (style == DumpStyle::kText ? DescribeState(app) : DumpState(app) + '\n');
         } else if (command == "click" && !word.empty()) {
@@ -222,6 +315,8 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err, DumpStyle 
             ok = control != nullptr;
             if (ok) {
                 page->Click(control->id);
+            } else {
+                why = WhyNoControl(*page, word);
             }
         } else if (command == "key" && !word.empty()) {
             const auto code = pagekit::ParseVirtualKey(word);
@@ -247,7 +342,11 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err, DumpStyle 
             ok = false;
         }
         if (!ok) {
-            err << "skelmar-script: line " << lineNumber << ": cannot read: " << line << '\n';
+            err << "skelmar-script: line " << lineNumber << ": cannot read: " << Printable(line);
+            if (!why.empty()) {
+                err << " (" << why << ')';
+            }
+            err << '\n';
             out.flush();
             return 2;
         }

@@ -193,6 +193,30 @@ Without options it opens its window.</source>
         <source>the window needs a graphical display (X11 or Wayland), and none is set</source>
         <translation>تحتاج النافذة إلى شاشة رسومية (X11 أو Wayland)، ولم تُحدَّد أي شاشة</translation>
     </message>
+    <message>
+        <source>unknown platform &apos;%1&apos; (available: %2)</source>
+        <translation>منصة غير معروفة &apos;%1&apos; (المتاح: %2)</translation>
+    </message>
+    <message>
+        <source>unknown platform &apos;%1&apos;</source>
+        <translation>منصة غير معروفة &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the window cannot open: no display could be reached (%1)</source>
+        <translation>لا يمكن فتح النافذة: تعذّر الوصول إلى أي شاشة (%1)</translation>
+    </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>شاشة Wayland &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>شاشة X &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>المتغيران DISPLAY وWAYLAND_DISPLAY غير مضبوطين</translation>
+    </message>
 </context>
 <context>
     <name>Name</name>

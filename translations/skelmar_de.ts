@@ -193,6 +193,30 @@ Ohne Optionen öffnet es sein Fenster.</translation>
         <source>the window needs a graphical display (X11 or Wayland), and none is set</source>
         <translation>das Fenster braucht eine grafische Anzeige (X11 oder Wayland), aber keine ist eingestellt</translation>
     </message>
+    <message>
+        <source>unknown platform &apos;%1&apos; (available: %2)</source>
+        <translation>unbekannte Plattform „%1“ (vorhanden: %2)</translation>
+    </message>
+    <message>
+        <source>unknown platform &apos;%1&apos;</source>
+        <translation>unbekannte Plattform „%1“</translation>
+    </message>
+    <message>
+        <source>the window cannot open: no display could be reached (%1)</source>
+        <translation>das Fenster kann nicht öffnen: keine Anzeige erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>Wayland-Anzeige „%1“</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>X-Anzeige „%1“</translation>
+    </message>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>Name</name>

@@ -193,6 +193,30 @@ precipitación. Sin opciones abre su ventana.</translation>
         <source>the window needs a graphical display (X11 or Wayland), and none is set</source>
         <translation>la ventana necesita una pantalla gráfica (X11 o Wayland) y no hay ninguna definida</translation>
     </message>
+    <message>
+        <source>unknown platform &apos;%1&apos; (available: %2)</source>
+        <translation>plataforma desconocida «%1» (disponibles: %2)</translation>
+    </message>
+    <message>
+        <source>unknown platform &apos;%1&apos;</source>
+        <translation>plataforma desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>the window cannot open: no display could be reached (%1)</source>
+        <translation>la ventana no puede abrirse: no se pudo llegar a ninguna pantalla (%1)</translation>
+    </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>DISPLAY y WAYLAND_DISPLAY no están definidas</translation>
+    </message>
 </context>
 <context>
     <name>Name</name>

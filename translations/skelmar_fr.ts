@@ -193,6 +193,30 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
         <source>the window needs a graphical display (X11 or Wayland), and none is set</source>
         <translation>la fenêtre a besoin d&apos;un affichage graphique (X11 ou Wayland), et aucun n&apos;est défini</translation>
     </message>
+    <message>
+        <source>unknown platform &apos;%1&apos; (available: %2)</source>
+        <translation>plateforme inconnue « %1 » (disponibles : %2)</translation>
+    </message>
+    <message>
+        <source>unknown platform &apos;%1&apos;</source>
+        <translation>plateforme inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>the window cannot open: no display could be reached (%1)</source>
+        <translation>la fenêtre ne peut pas s&apos;ouvrir : aucun affichage n&apos;est joignable (%1)</translation>
+    </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>affichage Wayland « %1 »</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>affichage X « %1 »</translation>
+    </message>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>DISPLAY et WAYLAND_DISPLAY ne sont pas définis</translation>
+    </message>
 </context>
 <context>
     <name>Name</name>

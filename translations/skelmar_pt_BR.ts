@@ -193,6 +193,30 @@ precipitação. Sem opções, abre sua janela.</translation>
         <source>the window needs a graphical display (X11 or Wayland), and none is set</source>
         <translation>a janela precisa de uma tela gráfica (X11 ou Wayland), e nenhuma está definida</translation>
     </message>
+    <message>
+        <source>unknown platform &apos;%1&apos; (available: %2)</source>
+        <translation>plataforma desconhecida “%1” (disponíveis: %2)</translation>
+    </message>
+    <message>
+        <source>unknown platform &apos;%1&apos;</source>
+        <translation>plataforma desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>the window cannot open: no display could be reached (%1)</source>
+        <translation>a janela não pode abrir: nenhuma tela pôde ser alcançada (%1)</translation>
+    </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>tela Wayland “%1”</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>tela X “%1”</translation>
+    </message>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>DISPLAY e WAYLAND_DISPLAY não estão definidas</translation>
+    </message>
 </context>
 <context>
     <name>Name</name>

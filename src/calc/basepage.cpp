@@ -144,6 +144,7 @@ void CSkelmarBasePropertyPage::DoDataExchange(pagekit::DataExchange& dx) {
 }
 
 bool CSkelmarBasePropertyPage::OnSetActive() {
+    ForgetEntry();
     m_display.ResetContent();
     m_display.AddString(g_savedDisplay ? *g_savedDisplay : std::string());
     if (g_savedTape) {
@@ -204,23 +205,49 @@ void CSkelmarBasePropertyPage::GetDisplayText(std::string& text) const {
 }
 
 void CSkelmarBasePropertyPage::SetDisplayText(const std::string& text) {
+    ForgetEntry();
     m_display.ResetContent();
     m_display.AddString(text);
 }
 
 void CSkelmarBasePropertyPage::OnDigit(char ch) {
-    std::string text;
-    if (g_entering == 1) {
-        GetDisplayText(text);
-        // One point per number: a second one is ignored.
-        if (ch == '.' && text.find('.') != std::string::npos) {
-            return;
+    if (g_entering != 1 || m_display.GetCount() == 0) {
+        SetDisplayText(std::string(1, ch));
+        g_value = ReadDisplay();
+        g_entering = 1;
+        return;
+    }
+    // The entry goes on: the digit is added to the line in place and read on
+    // from where the reading stood, so that a long entry costs no more per
+    // digit than a short one.
+    if (!m_entryRead) {
+        const std::string& text = m_display.GetText(0);
+        m_entryHasPoint = text.find('.') != std::string::npos;
+        m_entry.Reset();
+        if (DecimalReader::Follows(text)) {
+            for (const char c : text) {
+                m_entry.Feed(c);
+            }
+            m_entryRead = true;
         }
     }
-    text += ch;
-    SetDisplayText(text);
-    g_value = ReadNumber(text);
-    g_entering = 1;
+    // One point per number: a second one is ignored.
+    if (ch == '.' && m_entryHasPoint) {
+        return;
+    }
+    m_display.AppendToTop(std::string_view(&ch, 1));
+    m_entryHasPoint = m_entryHasPoint || ch == '.';
+    if (m_entryRead) {
+        m_entry.Feed(ch);
+    }
+    g_value = ReadDisplay();
+}
+
+double CSkelmarBasePropertyPage::ReadDisplay() {
+    if (m_entryRead) {
+        return m_entry.Value();
+    }
+    return m_display.GetCount() > 0 ? ReadNumber(m_display.GetText(0)) : 0.0;
 }
 
 void CSkelmarBasePropertyPage::OnOperator(int op) {
@@ -277,6 +304,7 @@ void CSkelmarBasePropertyPage::OnEquals() {
 
 void CSkelmarBasePropertyPage::OnClear() {
     m_pCalc->Reset();
+    ForgetEntry();
     m_display.ResetContent();
     m_tape.ResetContent();
     g_value = 0;
@@ -284,6 +312,7 @@ void CSkelmarBasePropertyPage::OnClear() {
 }
 
 void CSkelmarBasePropertyPage::OnClearEntry() {
+    ForgetEntry();
     m_display.ResetContent();
     g_value = 0;
 }
@@ -384,18 +413,18 @@ bool IsDecimalNumber(std::string_view s) {
 
 }  // namespace
 
-bool CSkelmarBasePropertyPage::PasteText(const std::string& text) {
+bool CSkelmarBasePropertyPage::PasteText(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n\v\f";
     const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos) {
+    if (first == std::string_view::npos) {
         return false;
     }
     const size_t last = text.find_last_not_of(kBlanks);
-    const std::string number = text.substr(first, last - first + 1);
-    if (!IsDecimalNumber(number)) {
+    const std::string_view number = text.substr(first, last - first + 1);
+    if (number.size() > kLongestPaste || !IsDecimalNumber(number)) {
         return false;
     }
-    SetDisplayText(number);
+    SetDisplayText(std::string(number));
     g_value = ReadNumber(number);
     g_entering = 1;
     g_afterOperator = 0;  // a paste is a command like any other

@@ -7,8 +7,10 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "calc/engine.h"
+#include "calc/number_text.h"
 #include "calc/units.h"
 #include "pagekit/page.h"
 
@@ -64,11 +66,19 @@ class CSkelmarBasePropertyPage : public pagekit::Page {
     void OnMemoryRecall();
     void OnMemoryStore();
 
-    // Clipboard: the text a copy takes, and a paste that enters a number as if
-    // it had been typed. Anything but exactly one number (blanks around it
-    // aside) is refused and changes nothing.
+    // Clipboard: the text a copy takes (empty: nothing to copy), and a paste
+    // that enters a number as if it had been typed. Anything but exactly one
+    // number (blanks around it aside) of at most kLongestPaste characters is
+    // refused and changes nothing.
     std::string CopyText() const;
-    bool PasteText(const std::string& text);
+    bool PasteText(std::string_view text);
+
+    // The longest number a paste takes. Every double can be written out in
+    // full as a plain decimal of at most 1077 characters ("-0." and the 1074
+    // fraction digits of the smallest), so no number a person or a program
+    // means to paste is longer; a longer text is refused at once, before a
+    // window has to show it.
+    static constexpr std::size_t kLongestPaste = 1100;
 
     const pagekit::ListBox& Display() const { return m_display; }
     const pagekit::ListBox& Tape() const { return m_tape; }
@@ -85,8 +95,18 @@ class CSkelmarBasePropertyPage : public pagekit::Page {
     std::unique_ptr<CCalcEngine> m_pCalc;
 
   private:
+    // The display's text as a number; for an entry being typed, read a digit
+    // at a time.
+    double ReadDisplay();
+    void ForgetEntry() { m_entryRead = false; }
+
     pagekit::ListBox m_display;
     pagekit::ListBox m_tape;
+    // The display's one line as it is read while it is typed: valid while
+    // m_entryRead, for a line that DecimalReader::Follows.
+    DecimalReader m_entry;
+    bool m_entryRead = false;
+    bool m_entryHasPoint = false;
 };
 
 }  // namespace skelmar

@@ -1,8 +1,5 @@
 #include "calc/calcstate.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace skelmar {
 
 int g_entering = 0;
@@ -19,16 +16,6 @@ void ResetCalculatorState() {
     g_lastResult = 0;
     g_memory = 0;
     g_afterOperator = 0;
-}
-
-std::string FormatValue(double value) {
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%-1g", value);
-    return std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0);
-}
-
-double ReadNumber(const std::string& text) {
-    return std::atof(text.c_str());
 }
 
 }  // namespace skelmar

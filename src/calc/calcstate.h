@@ -1,8 +1,8 @@
-// The calculator state that all pages share, and the number text of the
-// display: numbers are shown with "%-1g" and read back with atof's rules.
+// The calculator state that all pages share; the number text of the display
+// is in calc/number_text.h.
 #pragma once
 
-#include <string>
+#include "calc/number_text.h"
 
 namespace skelmar {
 
@@ -17,11 +17,5 @@ extern int g_afterOperator;
 
 // Everything back to the state of a freshly started program.
 void ResetCalculatorState();
-
-// A number as the display shows it ("%-1g").
-std::string FormatValue(double value);
-
-// The display text as a number: the longest leading decimal number, else 0.
-double ReadNumber(const std::string& text);
 
 }  // namespace skelmar

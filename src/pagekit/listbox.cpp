@@ -19,6 +19,15 @@ void ListBox::InsertAtTop(std::string text) {
     Notify(Change::InsertedTop);
 }
 
+void ListBox::AppendToTop(std::string_view more) {
+    if (m_lines.empty()) {
+        AddString(std::string(more));
+        return;
+    }
+    m_lines.front() += more;
+    Notify(Change::TopChanged);
+}
+
 void ListBox::Assign(const std::deque<std::string>& lines) {
     m_lines = lines;
     Notify(Change::Reset);

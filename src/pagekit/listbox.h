@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 namespace pagekit {
 
@@ -13,6 +14,7 @@ class ListBox {
         Reset,        // every line may have changed: read them all again
         InsertedTop,  // one line was inserted at index 0
         AddedBottom,  // one line was appended
+        TopChanged,   // the text of line 0 grew
     };
 
     // Someone who shows the lines; told after every change.
@@ -27,6 +29,9 @@ class ListBox {
     void ResetContent();
     void AddString(std::string text);
     void InsertAtTop(std::string text);
+    // Adds `more` to the end of line 0 (making it, when there is no line), in
+    // place: a line that grows a character at a time is not copied each time.
+    void AppendToTop(std::string_view more);
     // Replaces all lines at once; a view hears one Reset.
     void Assign(const std::deque<std::string>& lines);
 

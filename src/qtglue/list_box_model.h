@@ -1,7 +1,9 @@
 // A list box's lines as an item model, so a QListView shows them. The model
 // follows the list box through its view hook: one row at a time for the
 // tape's inserts, one model reset when every line may have changed (a page
-// being shown refills its tape in one step, however long the tape is).
+// being shown refills its tape in one step, however long the tape is). A
+// digit added to the display's line is a reset too: for one long line a
+// QListView is quicker after a reset than after a changed row.
 #pragma once
 
 #include <QAbstractListModel>

@@ -201,12 +201,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return taken;
     }
     if (copy) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(page->CopyText()));
+        CopyDisplay(*page, *QGuiApplication::clipboard());
         return true;
     }
     if (paste) {
-        page->PasteText(
-            ClipboardNumber(QGuiApplication::clipboard()->text(), QLocale::system()).toStdString());
+        PasteIntoDisplay(*page, *QGuiApplication::clipboard(), QLocale::system());
         return true;
     }
     return OfferKey(key,

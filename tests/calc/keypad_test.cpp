@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <limits>
 #include <string>
 
 #include "keypad_fixture.h"
@@ -94,6 +96,12 @@ const KeypadCase kKeypadCases[] = {
     {"8/0=", {{"inf"}, {"0", "8"}, "inf", "inf", "0", 0, 0}},
     {"8S/0=", {{"-inf"}, {"0", "-8"}, "-inf", "-inf", "0", 0, 0}},
     {"8/0=+1=", {{"inf"}, {"1", "inf", "0", "8"}, "inf", "inf", "0", 0, 0}},
+    // The shown NaN reads back with its sign.
+    {"0/0=*1=", {{"-nan"}, {"1", "-nan", "0", "0"}, "nan", "nan", "0", 0, 0}},
+    // A recalled word continues as an entry: digits typed after it read as
+    // the word does.
+    {"0/0=M5R3=", {{"-nan"}, {"-nan3", "0", "0"}, "nan", "nan", "nan", 0, 0}},
+    {"8/0=M5R3", {{"inf3"}, {"0", "8"}, "inf", "inf", "inf", 1, 0}},
     // Operator keys with nothing pending.
     {"5+", {{"5"}, {"5"}, "5", "0", "0", 0, 1}},
     {"+", {{""}, {""}, "0", "0", "0", 0, 1}},
@@ -123,6 +131,7 @@ const KeypadCase kKeypadCases[] = {
     {"12S", {{"-12"}, {}, "-12", "0", "0", 1, 0}},
     {"12SS", {{"12"}, {}, "12", "0", "0", 1, 0}},
     {"12SS3", {{"123"}, {}, "123", "0", "0", 1, 0}},
+    {"1.5S.3", {{"-1.53"}, {}, "-1.53", "0", "0", 1, 0}},
     {"12ES", {{"-"}, {}, "0", "0", "0", 1, 0}},
     {"12ES5", {{"-5"}, {}, "-5", "0", "0", 1, 0}},
     {"12+3=S", {{"-15"}, {"3", "12"}, "-15", "15", "0", 0, 0}},
@@ -312,6 +321,44 @@ TEST_F(KeypadTest, PasteEntersOneNumberOrNothing) {
         }
         EXPECT_EQ(State(), want);
     }
+}
+
+// The longest number taken is kLongestPaste characters, blanks around it not
+// counted: enough for the smallest double written out in full; one more is
+// refused as any other text that is not a number.
+TEST_F(KeypadTest, PasteTakesNumbersUpToTheLongest) {
+    constexpr std::size_t kLongest = CSkelmarBasePropertyPage::kLongestPaste;
+    // 2^-1074 with its 1074 fraction digits: the longest exact decimal of a double.
+    char written[1200];
+    std::snprintf(written, sizeof written, "%.1074f", -std::numeric_limits<double>::denorm_min());
+    const std::string smallest = written;
+    ASSERT_EQ(smallest.size(), 1077u);
+    struct Case {
+        std::string text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {smallest, true},
+        {"\n " + std::string(kLongest, '7') + " \n", true},
+        {std::string(kLongest + 1, '7'), false},
+        {"0." + std::string(kLongest, '0'), false},
+        {std::string(1000000, '7'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        Restart();
+        Press("4+9");
+        const Snapshot before = State();
+        EXPECT_EQ(Calc().PasteText(c.text), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(Display().front().size(), std::min(c.text.size(), kLongest));
+        } else {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    Restart();
+    ASSERT_TRUE(Calc().PasteText(smallest));
+    EXPECT_EQ(G17(g_value), "-4.9406564584124654e-324");
 }
 
 TEST_F(KeypadTest, PastedNumberIsAnOperandLikeATypedOne) {

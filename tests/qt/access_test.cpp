@@ -687,6 +687,29 @@ void AccessTest::localeNumbers_data() {
                               << "2,75"
                               << "2.75";
     QTest::newRow("de_CH apostrophe") << "de_CH" << QString::fromUtf8("1\u2019234.5") << "1234.5";
+    // What users write besides: either no-break space where the locale groups
+    // with one, the minus sign, full-width forms.
+    QTest::newRow("fr narrow no-break space")
+        << "fr_FR" << QString::fromUtf8("1\u202F234,5") << "1234.5";
+    QTest::newRow("fr no-break space")
+        << "fr_FR" << QString::fromUtf8("1\u00A0234\u00A0567,5") << "1234567.5";
+    QTest::newRow("ru narrow no-break space")
+        << "ru_RU" << QString::fromUtf8("1\u202F234,5") << "1234.5";
+    QTest::newRow("fr minus sign") << "fr_FR" << QString::fromUtf8("\u22122,5") << "-2.5";
+    QTest::newRow("C minus sign") << "C" << QString::fromUtf8("\u22121.5e\u22123") << "-1.5e-3";
+    QTest::newRow("en minus sign, grouped")
+        << "en_US" << QString::fromUtf8("\u22121,234.5") << "-1234.5";
+    QTest::newRow("C full-width") << "C" << QString::fromUtf8("\uFF11\uFF12\uFF0E\uFF15") << "12.5";
+    QTest::newRow("ja full-width, grouped")
+        << "ja_JP" << QString::fromUtf8("\uFF0D\uFF11\uFF0C\uFF12\uFF13\uFF14\uFF0E\uFF15")
+        << "-1234.5";
+    // Still one number only.
+    QTest::newRow("en no-break space")
+        << "en_US" << QString::fromUtf8("1\u00A0234") << QString::fromUtf8("1\u00A0234");
+    QTest::newRow("fr two numbers")
+        << "fr_FR" << QString::fromUtf8("1\u00A02") << QString::fromUtf8("1\u202F2");
+    QTest::newRow("C full-width, two numbers")
+        << "C" << QString::fromUtf8("\uFF11 \uFF12") << "1 2";
 }
 
 void AccessTest::localeNumbers() {

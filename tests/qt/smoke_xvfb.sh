@@ -34,6 +34,8 @@ if [ "${1:-}" = --inside ]; then
     expect_after 9 'type --delay 30 98' 'key --delay 30 BackSpace Return'
     # A second operator key replaces the first (else 5 + 5, times 3, is 30).
     expect_after 15 'type --delay 30 5+*3='
+    # Ctrl+C with nothing in the display leaves the clipboard as it was.
+    expect_after 15 'key --delay 30 Escape'
 
     "$xprobe" close "$window" || fail "the close request could not be sent"
     tries=0

@@ -61,6 +61,7 @@ class WindowTest : public QObject {
     void tabChangesCarryDisplayTapeAndOperation();
     void copyAndPaste_data();
     void copyAndPaste();
+    void copyOfEmptyDisplayKeepsClipboard();
     void longTapeFollowsQuickly();
     void keyOffering_data();
     void keyOffering();
@@ -410,6 +411,12 @@ void WindowTest::copyAndPaste_data() {
                            << "71";
     QTest::newRow("word") << "inf"
                           << "71";
+    QTest::newRow("minus sign") << QString::fromUtf8("\u22122.5") << "-2.51";
+    QTest::newRow("full-width") << QString::fromUtf8("\uFF14\uFF12") << "421";
+    QTest::newRow("longest") << QString(1100, QLatin1Char('4'))
+                             << QString(1100, QLatin1Char('4')) + "1";
+    QTest::newRow("too long") << QString(1101, QLatin1Char('4')) << "71";
+    QTest::newRow("a megabyte") << QString(1000000, QLatin1Char('4')) << "71";
 }
 
 void WindowTest::copyAndPaste() {
@@ -425,6 +432,25 @@ void WindowTest::copyAndPaste() {
     Type({Combined(Qt::Key_V, Qt::ControlModifier), Combined(Qt::Key_1)});
     QCOMPARE(DisplayText(m_session->window), display);
     QCOMPARE(board->text(), clipboard);
+}
+
+void WindowTest::copyOfEmptyDisplayKeepsClipboard() {
+    QClipboard* board = QGuiApplication::clipboard();
+    board->setText(QStringLiteral("kept"));
+    Control(m_session->window, skelmar::IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+    for (const char* keys : {"C", "E", ""}) {
+        // "C" and "CE" leave no line; a page first shown has one empty line.
+        if (*keys == 'C') {
+            Click(m_session->window, skelmar::IDC_CLEAR);
+        } else if (*keys == 'E') {
+            Click(m_session->window, skelmar::IDC_CLEAR_ENTRY);
+        } else {
+            ClickTab(m_session->window, skelmar::kPressureTab);
+            Control(m_session->window, skelmar::IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+        }
+        Type({Combined(Qt::Key_C, Qt::ControlModifier)});
+        QCOMPARE(board->text(), QStringLiteral("kept"));
+    }
 }
 
 void WindowTest::longTapeFollowsQuickly() {

@@ -20,11 +20,14 @@ answer='{"page": "Temperature", "display": ["42"], "tape": ["21", "2"]'
 
 failures=0
 # check NAME STATUS STDOUT STDERR STDIN -- COMMAND...
-# STDOUT and STDERR are the whole stream (its last newline dropped), or
-# "contains:TEXT"; STDIN is a file or "" for none.
+# STDOUT and STDERR are the whole stream (its last newline dropped),
+# "contains:TEXT" or "line:TEXT" (one line, containing TEXT); STDIN is a file
+# or "" for none.
 matches() {
     if [[ $2 == contains:* ]]; then
         [[ $1 == *"${2#contains:}"* ]]
+    elif [[ $2 == line:* ]]; then
+        [[ $1 == *"${2#line:}"* && $1 != *$'\n'* ]]
     else
         [[ $1 == "$2" ]]
     fi
@@ -65,6 +68,19 @@ if [ -n "$window" ]; then
                                       2 "" "contains:'-platform'" "" -- "${bare[@]}" "$w" -platform
     check "window without a display"  1 "" \
         "skelmar: the window needs a graphical display (X11 or Wayland), and none is set" "" -- "${bare[@]}" "$w"
+    # A display that is set but cannot be reached, a platform that does not
+    # exist: one line, not Qt's abort.
+    check "window, unreachable X display" 1 "" \
+        "skelmar: the window cannot open: no display could be reached (X display ':4711')" "" -- \
+        "${bare[@]}" DISPLAY=:4711 "$w"
+    check "window, unreachable display by option" 1 "" \
+        "skelmar: the window cannot open: no display could be reached (X display ':4711')" "" -- \
+        "${bare[@]}" DISPLAY=:4711 "$w" -platform xcb
+    check "window, unknown platform by option" 2 "" \
+        "line:skelmar: unknown platform 'bogus' (available: " "" -- "${bare[@]}" "$w" -platform bogus
+    check "window, unknown platform by environment" 2 "" \
+        "line:skelmar: unknown platform 'bogus' (available: " "" -- \
+        "${bare[@]}" QT_QPA_PLATFORM=bogus DISPLAY=:4711 "$w"
     # A platform chosen by hand needs no display: the window starts and is
     # still open when timeout ends it.
     check "window, offscreen by option" 124 "" "" "" -- "${bare[@]}" timeout 2 "$w" -platform offscreen
@@ -99,13 +115,20 @@ if [ -n "$window" ]; then
     check "no display, in German"     1 "" \
         "skelmar: das Fenster braucht eine grafische Anzeige (X11 oder Wayland), aber keine ist eingestellt" "" -- \
                                         "${bare[@]}" LANG=de_DE.UTF-8 "$w"
+    check "unreachable display, in German" 1 "" \
+        "skelmar: das Fenster kann nicht öffnen: keine Anzeige erreichbar (X-Anzeige „:4711“)" "" -- \
+                                        "${bare[@]}" LANG=de_DE.UTF-8 DISPLAY=:4711 "$w"
+    check "unknown platform, in Spanish" 2 "" "line:skelmar: plataforma desconocida «bogus» (disponibles: " "" -- \
+                                        "${bare[@]}" LANG=es_ES.UTF-8 "$w" -platform bogus
     check "version stays as it is"    0 "skelmar $version" "" "" -- "${bare[@]}" LANG=ar_EG.UTF-8 "$w" --version
 fi
 
 d=$driver
 check "driver --version"              0 "skelmar-script $version" "" "" -- "$d" --version
 check "driver --help"                 0 "contains:--text" "" "" -- "$d" --help
-check "driver unknown option"         2 "" "contains:'--bogus'"$'\n'"Try 'skelmar-script --help'." "" -- "$d" --bogus
+# Named "skelmar-script" in every message, however it was started.
+check "driver unknown option"         2 "" "skelmar-script: unrecognized option '--bogus'"$'\n'"Try 'skelmar-script --help'." "" -- "$d" --bogus
+check "driver unknown short option"   2 "" "skelmar-script: invalid option -- 'x'"$'\n'"Try 'skelmar-script --help'." "" -- "$d" -x
 check "driver two files"              2 "" "contains:'$tmp/bad'" "" -- "$d" "$tmp/session" "$tmp/bad"
 check "driver plays FILE"             0 "contains:$answer" "" "" -- "$d" "$tmp/session"
 check "driver plays - from stdin"     0 "contains:$answer" "" "$tmp/session" -- "$d" -

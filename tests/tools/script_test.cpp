@@ -116,13 +116,31 @@ TEST(ScriptDriver, StopsAtTheFirstLineItCannotRead) {
     };
     const Case cases[] = {
         {"dump\nfrobnicate\ndump\n", "line 2: cannot read: frobnicate"},
-        {"dump\nclick IDC_NOPE\n", "line 2: cannot read: click IDC_NOPE"},
+        {"dump\nclick IDC_NOPE\n",
+         "line 2: cannot read: click IDC_NOPE (no tab has such a control)\n"},
         // A control of another page: IDC_FEET shares 1054 with the Temperature
         // page's Recall Humidity, but the name is not on that page.
-        {"dump\nclick IDC_FEET\n", "line 2: cannot read: click IDC_FEET"},
-        {"dump\nclick IDC_MPH\n", "line 2: cannot read: click IDC_MPH"},
-        {"dump\ntab About\nclick IDC_DIGIT1\n", "line 3: cannot read: click IDC_DIGIT1"},
-        {"dump\nclick 9999\n", "line 2: cannot read: click 9999"},
+        {"dump\nclick IDC_FEET\n",
+         "line 2: cannot read: click IDC_FEET (not on the shown Temperature tab; it is on the "
+         "Pressure tab)\n"},
+        {"dump\nclick IDC_MPH\n",
+         "line 2: cannot read: click IDC_MPH (not on the shown Temperature tab; it is on the "
+         "Wind tab)\n"},
+        {"dump\ntab About\nclick IDC_DIGIT1\n",
+         "line 3: cannot read: click IDC_DIGIT1 (not on the shown About tab; it is on the tabs "
+         "Temperature, Wind, Pressure and Precipitation)\n"},
+        {"dump\ntab Wind\nclick 1050\n",
+         "line 3: cannot read: click 1050 (not on the shown Wind tab; it is on the Temperature "
+         "tab)\n"},
+        {"dump\nclick 9999\n", "line 2: cannot read: click 9999 (no tab has such a control)\n"},
+        // What cannot be printed is shown escaped; UTF-8 text as it is.
+        {"dump\ntab T\xc3\xa9mp\x01\x7f\xff\xc2\x85\xef\xbb\xbf\n",
+         "line 2: cannot read: tab T\xc3\xa9mp\\x01\\x7f\\xff\\xc2\\x85\\xef\\xbb\\xbf\n"},
+        // A byte order mark counts only at the start of the file.
+        {"dump\n\xef\xbb\xbf"
+         "dump\n",
+         "line 2: cannot read: \\xef\\xbb\\xbf"
+         "dump\n"},
         {"dump\nkey VK_NOPE\n", "line 2: cannot read: key VK_NOPE"},
         {"dump\ntab Sixth\n", "line 2: cannot read: tab Sixth"},
         {"dump\ntab 5\n", "line 2: cannot read: tab 5"},
@@ -166,6 +184,17 @@ TEST(ScriptDriver, TextDumpsShowCommentsDisplayAndTape) {
     }
     // Comments stay out of the JSON form.
     EXPECT_EQ(Play("# a comment\n").dumps.size(), 0u);
+}
+
+// Editors on other systems begin a UTF-8 file with a byte order mark.
+TEST(ScriptDriver, SkipsAByteOrderMarkAtTheStart) {
+    for (const char* script : {"\xef\xbb\xbf"
+                               "dump\n",
+                               "\xef\xbb\xbf# a comment\r\ndump\r\n", "\xef\xbb\xbf\ndump\n"}) {
+        const Session run = Play(script);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.dumps.size(), 1u);
+    }
 }
 
 TEST(ScriptDriver, EmptyInputEndsCleanly) {
