@@ -195,23 +195,23 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
     </message>
     <message>
         <source>unknown platform &apos;%1&apos; (available: %2)</source>
-        <translation>plateforme inconnue « %1 » (disponibles : %2)</translation>
+        <translation>plateforme inconnue «&#xa0;%1&#xa0;» (disponibles&#xa0;: %2)</translation>
     </message>
     <message>
         <source>unknown platform &apos;%1&apos;</source>
-        <translation>plateforme inconnue « %1 »</translation>
+        <translation>plateforme inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the window cannot open: no display could be reached (%1)</source>
-        <translation>la fenêtre ne peut pas s&apos;ouvrir : aucun affichage n&apos;est joignable (%1)</translation>
+        <translation>la fenêtre ne peut pas s&apos;ouvrir&#xa0;: aucun affichage n&apos;est joignable (%1)</translation>
     </message>
     <message>
         <source>Wayland display &apos;%1&apos;</source>
-        <translation>affichage Wayland « %1 »</translation>
+        <translation>affichage Wayland «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>X display &apos;%1&apos;</source>
-        <translation>affichage X « %1 »</translation>
+        <translation>affichage X «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
