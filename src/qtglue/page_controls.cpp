@@ -116,6 +116,29 @@ QRect FitAroundCentre(const QWidget& text, const QRect& box, const QRect& bounds
     return fitted;
 }
 
+// A radio group is one tab stop, as in a dialog: where its template makes it
+// one, its checked button holds the stop (the first, while none is checked),
+// so that Tab and Shift+Tab land there; the arrows move within the group.
+void KeepTabStopOnCheckedButton(QButtonGroup& group) {
+    const QList<QAbstractButton*> buttons = group.buttons();
+    if (std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton* button) {
+            return (button->focusPolicy() & Qt::TabFocus) != 0;
+        })) {
+        return;
+    }
+    const auto follow = [&group] {
+        const QList<QAbstractButton*> all = group.buttons();
+        const auto checked = std::find_if(all.begin(), all.end(),
+                                          [](const QAbstractButton* b) { return b->isChecked(); });
+        const QAbstractButton* holder = checked != all.end() ? *checked : all.front();
+        for (QAbstractButton* button : all) {
+            button->setFocusPolicy(button == holder ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    follow();
+    QObject::connect(&group, &QButtonGroup::buttonToggled, &group, follow);
+}
+
 }  // namespace
 
 PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units,
@@ -156,9 +179,9 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                 radio->setChecked(page.IsChecked(control.id));
                 radio->setAccessibleName(AccessibleName(controls, control));
                 const int id = control.id;
-                // Checking by any means (the accessibility action toggles
-                // without a click) runs the command; a click that checks
-                // nothing, on the button already checked, runs it too.
+                // Checking by any means runs the command; a click that checks
+                // nothing, on the button already checked, runs it too (as the
+                // accessibility action, which is that click, does).
                 connect(radio, &QRadioButton::toggled, this, [this, id](bool checked) {
                     if (checked) {
                         OnRadioChecked(id);
@@ -218,6 +241,9 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
     LayOut(units);
     for (size_t i = 1; i < m_tabOrder.size(); ++i) {
         QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+    }
+    for (QButtonGroup* group : findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly)) {
+        KeepTabStopOnCheckedButton(*group);
     }
     m_page.SetCheckView(this);
 }

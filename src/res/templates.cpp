@@ -160,7 +160,9 @@ constexpr std::array<ControlTemplate, 14> kPressureButtons = {
     Radio(IDC_INHG, "IDC_INHG", "Inches Hg", 28, 18, 49, 10, true, true),
     Radio(IDC_MMHG, "IDC_MMHG", "mm Hg", 80, 18, 38, 10, false, true),
     Radio(IDC_MILLIBAR, "IDC_MILLIBAR", "millibar", 121, 18, 37, 10, false, true),
-    Radio(IDC_FEET, "IDC_FEET", "Feet", 28, 43, 30, 10, true, false),
+    // A tab stop as every unit group is: a group that no key reaches would leave
+    // the altitude unit to the mouse.
+    Radio(IDC_FEET, "IDC_FEET", "Feet", 28, 43, 30, 10, true, true),
     Radio(IDC_METERS, "IDC_METERS", "Meters", 64, 43, 37, 10, false, false),
     Button(IDC_STORE_SEA_LEVEL, "IDC_STORE_SEA_LEVEL", "Sea Level", 28, 66, 48, 14),
     Button(IDC_STORE_OBSERVED, "IDC_STORE_OBSERVED", "Observed", 78, 66, 48, 14),

@@ -57,6 +57,8 @@ class WindowTest : public QObject {
     void keysReachThePage_data();
     void keysReachThePage();
     void unconsumedKeysKeepTheirEffect();
+    void tabReachesEveryRadioGroupOnce();
+    void altitudeUnitsByKeyboard();
     void shortcutsDoNotStealPageKeys();
     void tabChangesCarryDisplayTapeAndOperation();
     void copyAndPaste_data();
@@ -359,6 +361,66 @@ void WindowTest::unconsumedKeysKeepTheirEffect() {
     Type({Combined(Qt::Key_Escape), Combined(Qt::Key_5)});
     QVERIFY(window.isVisible());
     ClickTab(m_session->window, kTemperatureTab);
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("100"));
+}
+
+void WindowTest::tabReachesEveryRadioGroupOnce() {
+    // Tab from the tab row through the page: each radio group is one stop, its
+    // checked button; also after other buttons were checked.
+    using namespace skelmar;
+    CSkelmarPressurePage& pressure = m_session->app.Pressure();
+    for (const int tab : {kTemperatureTab, kWindTab, kPressureTab, kPrecipitationTab, -1}) {
+        ClickTab(m_session->window, tab < 0 ? kPressureTab : tab);
+        if (tab < 0) {
+            pressure.CheckRadioButton(IDC_INHG, IDC_MILLIBAR, IDC_MILLIBAR);
+            Click(m_session->window, IDC_METERS);
+        }
+        const int index = m_session->window.Tabs()->currentIndex();
+        const pagekit::Page& page = *m_session->app.Sheet().GetPage(index);
+        QStringList checked;  // the checked button of each group, in template order
+        for (const ControlTemplate& c : page.Template().controls) {
+            if (c.kind == ControlKind::AutoRadioButton && page.IsChecked(c.id)) {
+                checked << FromView(c.name);
+            }
+        }
+        QStringList reached;
+        const QWidget* area = m_session->window.PageArea(index);
+        m_session->window.Tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        Type({Combined(Qt::Key_Tab)});
+        for (int step = 0; step < 100 && area->isAncestorOf(QApplication::focusWidget()); ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (qobject_cast<QRadioButton*>(focus) != nullptr) {
+                reached << focus->objectName();
+            }
+            Type({Combined(Qt::Key_Tab)});
+        }
+        QCOMPARE(reached, checked);
+    }
+}
+
+void WindowTest::altitudeUnitsByKeyboard() {
+    using namespace skelmar;
+    ClickTab(m_session->window, kPressureTab);
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    Control(m_session->window, IDC_INHG)->setFocus(Qt::TabFocusReason);
+    Type({Combined(Qt::Key_1), Combined(Qt::Key_0), Combined(Qt::Key_0), Combined(Qt::Key_Tab)});
+    QCOMPARE(focused(), QStringLiteral("IDC_FEET"));
+    // The arrow checks Meters and runs its command: 100 ft are 30.48 m.
+    Type({Combined(Qt::Key_Right)});
+    QCOMPARE(focused(), QStringLiteral("IDC_METERS"));
+    QVERIFY(m_session->app.Pressure().IsChecked(IDC_METERS));
+    QVERIFY(!m_session->app.Pressure().IsChecked(IDC_FEET));
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("30.48"));
+    // On to the Store row and back: the group is one stop, at the checked
+    // button; the pressure group before it too.
+    Type({Combined(Qt::Key_Tab)});
+    QCOMPARE(focused(), QStringLiteral("IDC_STORE_SEA_LEVEL"));
+    Type({Combined(Qt::Key_Tab, Qt::ShiftModifier)});
+    QCOMPARE(focused(), QStringLiteral("IDC_METERS"));
+    Type({Combined(Qt::Key_Tab, Qt::ShiftModifier)});
+    QCOMPARE(focused(), QStringLiteral("IDC_INHG"));
+    Type({Combined(Qt::Key_Tab), Combined(Qt::Key_Left)});
+    QCOMPARE(focused(), QStringLiteral("IDC_FEET"));
     QCOMPARE(DisplayText(m_session->window), QStringLiteral("100"));
 }
 
