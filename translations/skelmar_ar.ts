@@ -388,6 +388,10 @@ Without options it opens its window.</source>
         <source>Feet</source>
         <translation>قدم</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>النتيجة</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

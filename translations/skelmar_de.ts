@@ -388,6 +388,10 @@ Ohne Optionen öffnet es sein Fenster.</translation>
         <source>Feet</source>
         <translation>Fuß</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

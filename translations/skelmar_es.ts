@@ -388,6 +388,10 @@ precipitación. Sin opciones abre su ventana.</translation>
         <source>Feet</source>
         <translation>pies</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -388,6 +388,10 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
         <source>Feet</source>
         <translation>pieds</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -388,6 +388,10 @@ precipitação. Sem opções, abre sua janela.</translation>
         <source>Feet</source>
         <translation>pés</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

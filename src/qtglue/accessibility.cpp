@@ -181,7 +181,7 @@ class ResultStatus : public QWidget {
   public:
     explicit ResultStatus(QWidget& window) : QWidget(&window) {
         setObjectName(kStatusName);
-        setAccessibleName(QStringLiteral("Result"));
+        setAccessibleName(Translated(kNameContext, "Result"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);

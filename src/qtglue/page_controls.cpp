@@ -77,8 +77,8 @@ QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, Q
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(control.verticalScroll ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
-    view->setAccessibleName(Translated(
-        kNameContext, control.id == skelmar::IDC_DISPLAY ? std::string_view("Display") : "Tape"));
+    view->setAccessibleName(
+        Translated(kNameContext, control.id == skelmar::IDC_DISPLAY ? "Display" : "Tape"));
     return view;
 }
 

@@ -58,8 +58,8 @@ const char* const kCaptions[] = {
 };
 
 // What a screen reader speaks where the caption does not say it: the keypad's
-// symbols in words, the lists, a row's caption with the button's, and the
-// whole word where a translated caption is shortened.
+// symbols in words, the lists, the results' status bar, a row's caption with
+// the button's, and the whole word where a translated caption is shortened.
 const char* const kNames[] = {
     QT_TRANSLATE_NOOP("Name", "Clear"),
     QT_TRANSLATE_NOOP("Name", "Clear entry"),
@@ -76,6 +76,7 @@ const char* const kNames[] = {
     QT_TRANSLATE_NOOP("Name", "Equals"),
     QT_TRANSLATE_NOOP("Name", "Display"),
     QT_TRANSLATE_NOOP("Name", "Tape"),
+    QT_TRANSLATE_NOOP("Name", "Result"),
     QT_TRANSLATE_NOOP("Name", "Store Temperature"),
     QT_TRANSLATE_NOOP("Name", "Recall Temperature"),
     QT_TRANSLATE_NOOP("Name", "Store Dew Point"),
@@ -258,6 +259,10 @@ QString Translated(const char* context, std::string_view english) {
     // The string table's views need not end in a NUL.
     const QByteArray source(english.data(), static_cast<qsizetype>(english.size()));
     return QCoreApplication::translate(context, source.constData());
+}
+
+QString Translated(const char* context, const char* english) {
+    return QCoreApplication::translate(context, english);
 }
 
 QString Translated(const char* context, const QString& english) {

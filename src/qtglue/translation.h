@@ -45,6 +45,7 @@ QTranslator* LoadTranslation(const QStringList& languages);
 // it is where it has none (numbers, keypad symbols, the program's name).
 QString Translated(const char* context, std::string_view english);
 QString Translated(const char* context, const QString& english);
+QString Translated(const char* context, const char* english);
 
 // The texts marked for lupdate, in `context` (one of the above): the string
 // table's texts that the window translates, and the command line's.

@@ -137,6 +137,12 @@ struct Shown {
 Shown WhatTheWindowShows(MainWindow& window) {
     BuildEveryPage(window);
     Shown shown;
+    // Named widgets outside the pages too (the results' status bar).
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->accessibleName().isEmpty()) {
+            shown.names << widget->accessibleName();
+        }
+    }
     for (int i = 0; i < window.Tabs()->count(); ++i) {
         shown.captions << window.Tabs()->tabText(i);
         const QWidget* area = window.PageArea(i);
