@@ -85,7 +85,11 @@ EOF
     # The Wind tab takes the 60 over, unspoken; the display, given the focus,
     # is read with its line, 60.
     keys ctrl+Tab
-    keys shift+Tab shift+Tab Escape
+    keys shift+Tab shift+Tab
+    # Orca asks for the focused display's line a little later, after the
+    # focus event; on a busy machine that can take a second or more.
+    sleep 2
+    keys Escape
     typed '7*6='
     sleep 1
 

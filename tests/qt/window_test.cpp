@@ -3,10 +3,12 @@
 // on the tab bar; the results read back from the widgets themselves.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -63,6 +65,9 @@ class WindowTest : public QObject {
     void tabChangesCarryDisplayTapeAndOperation();
     void copyAndPaste_data();
     void copyAndPaste();
+    void displayMenuCopiesAndPastesAsTheKeys_data();
+    void displayMenuCopiesAndPastesAsTheKeys();
+    void windowOffersNoMaximize();
     void copyOfEmptyDisplayKeepsClipboard();
     void longTapeFollowsQuickly();
     void keyOffering_data();
@@ -70,6 +75,8 @@ class WindowTest : public QObject {
 
   private:
     void Type(const QList<int>& keys);
+    // Opens the display's context menu, as a right click does.
+    QMenu* OpenDisplayMenu();
 
     std::unique_ptr<Session> m_session;
 };
@@ -494,6 +501,92 @@ void WindowTest::copyAndPaste() {
     Type({Combined(Qt::Key_V, Qt::ControlModifier), Combined(Qt::Key_1)});
     QCOMPARE(DisplayText(m_session->window), display);
     QCOMPARE(board->text(), clipboard);
+}
+
+QMenu* WindowTest::OpenDisplayMenu() {
+    auto* display = List(m_session->window, skelmar::IDC_DISPLAY);
+    const QPoint at = display->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, display->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(display->viewport(), &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void WindowTest::displayMenuCopiesAndPastesAsTheKeys_data() {
+    QTest::addColumn<QList<int>>("typed");   // digits typed first
+    QTest::addColumn<QString>("clipboard");  // empty: no text at all
+    QTest::addColumn<bool>("copy");          // chose Copy, else Paste
+    QTest::addColumn<bool>("copyEnabled");
+    QTest::addColumn<bool>("pasteEnabled");
+    const QList<int> digits{Combined(Qt::Key_4), Combined(Qt::Key_2)};
+    QTest::newRow("copy a number") << digits << "x" << true << true << true;
+    QTest::newRow("paste a number") << digits << " -2.5e3\n" << false << true << true;
+    QTest::newRow("paste a word: refused") << digits << "inf" << false << true << true;
+    QTest::newRow("empty display: paste") << QList<int>{} << "12" << false << false << true;
+    QTest::newRow("empty display: no copy, the clipboard kept")
+        << QList<int>{} << "12" << true << false << true;
+    QTest::newRow("no text on the clipboard: no paste") << digits << "" << true << true << false;
+}
+
+void WindowTest::displayMenuCopiesAndPastesAsTheKeys() {
+    QFETCH(QList<int>, typed);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, copy);
+    QFETCH(bool, copyEnabled);
+    QFETCH(bool, pasteEnabled);
+    using namespace skelmar;
+    QClipboard* board = QGuiApplication::clipboard();
+    const auto setUp = [&] {
+        Click(m_session->window, IDC_CLEAR);
+        Control(m_session->window, IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+        Type(typed);
+        if (clipboard.isEmpty()) {
+            board->clear();
+        } else {
+            board->setText(clipboard);
+        }
+    };
+
+    // Through the menu.
+    setUp();
+    QMenu* menu = OpenDisplayMenu();
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(actions[1]->shortcut(), QKeySequence(QKeySequence::Paste));
+    QCOMPARE(actions[0]->isEnabled(), copyEnabled);
+    QCOMPARE(actions[1]->isEnabled(), pasteEnabled);
+    QAction* chosen = actions[copy ? 0 : 1];
+    if (chosen->isEnabled()) {
+        chosen->trigger();
+    }
+    menu->close();
+    const QString menuDisplay = DisplayText(m_session->window);
+    const QString menuClipboard = board->text();
+    const QStringList menuTape = TapeLines(m_session->window);
+
+    // Through the keys: the same outcome.
+    setUp();
+    if (chosen->isEnabled() || copy) {
+        Type({Combined(copy ? Qt::Key_C : Qt::Key_V, Qt::ControlModifier)});
+    }
+    QCOMPARE(menuDisplay, DisplayText(m_session->window));
+    QCOMPARE(menuClipboard, board->text());
+    QCOMPARE(menuTape, TapeLines(m_session->window));
+    // And the typing goes on where it was.
+    QCOMPARE(QApplication::focusWidget(), Control(m_session->window, IDC_EQUALS));
+}
+
+void WindowTest::windowOffersNoMaximize() {
+    // The window keeps the size of its pages; the window manager is asked
+    // for a title, a window menu, minimize and close, and no maximize.
+    const Qt::WindowFlags flags = m_session->window.windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    for (const Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
+                                      Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint}) {
+        QVERIFY(flags.testFlag(hint));
+    }
+    QCOMPARE(m_session->window.minimumSize(), m_session->window.maximumSize());
 }
 
 void WindowTest::copyOfEmptyDisplayKeepsClipboard() {
