@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever of the build and test tools is
-# missing. Usage: scripts/deps.sh [run|test|package|ci] [COMMAND TO RUN AGAIN]
+# missing. Usage: scripts/deps.sh [run|test|package|web|ci] [COMMAND TO RUN AGAIN]
 # Installing needs root: as root it runs apt-get itself, otherwise through
 # sudo; without sudo it says what to run instead. apt-get's own output goes to
 # a log file, named on each line.
@@ -25,12 +25,21 @@ tests+=(qt6-base-private-dev locales)
 # window on a headless Wayland compositor, and builds and checks the package.
 ci=(clang libclang-rt-14-dev x11-apps weston
     dpkg-dev file lintian appstream desktop-file-utils)
+# The browser edition: Debian's emscripten builds the core as WebAssembly
+# (GoogleTest's sources from libgtest-dev for its tests), node runs those tests
+# and the page's tests drive Debian's browsers; npm installs the pinned test
+# packages. A node that is already installed (a newer one) is used as it is.
+web=(emscripten libgtest-dev chromium firefox-esr fonts-dejavu-core)
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    web+=(nodejs npm)
+fi
 case "$want" in
     run) ;;
+    web) packages=("${web[@]}") ;;
     package) packages+=(dpkg-dev file) ;;
     test) packages+=("${tests[@]}") ;;
-    ci) packages+=("${tests[@]}" "${ci[@]}") ;;
-    *) echo "usage: $0 [run|test|package|ci]" >&2; exit 2 ;;
+    ci) packages+=("${tests[@]}" "${ci[@]}" "${web[@]}") ;;
+    *) echo "usage: $0 [run|test|package|web|ci]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -32,44 +32,16 @@ using skelmar::ControlKind;
 using skelmar::ControlTemplate;
 using skelmar::PageTemplate;
 
-bool Contains(const ControlTemplate& outer, const ControlTemplate& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + inner.cy <= outer.y + outer.cy;
-}
-
-// The caption of the smallest captioned group box around `control`, if any.
-std::string_view RowCaption(std::span<const ControlTemplate> controls,
-                            const ControlTemplate& control) {
-    const ControlTemplate* best = nullptr;
-    for (const ControlTemplate& box : controls) {
-        if (box.kind == ControlKind::GroupBox && !box.caption.empty() && Contains(box, control) &&
-            (best == nullptr || box.cx * box.cy < best->cx * best->cy)) {
-            best = &box;
-        }
-    }
-    return best != nullptr ? best->caption : std::string_view();
-}
-
-// A button is named by its caption; where the same caption stands on several
-// buttons of the page (Store, Recall and Calculate rows), the row's caption
-// goes in front: "Store Temperature".
-QString AccessibleName(std::span<const ControlTemplate> controls, const ControlTemplate& control) {
-    int sameCaption = 0;
-    for (const ControlTemplate& other : controls) {
-        if ((other.kind == ControlKind::PushButton || other.kind == ControlKind::AutoRadioButton) &&
-            other.caption == control.caption) {
-            ++sameCaption;
-        }
-    }
-    const std::string_view row = sameCaption > 1 ? RowCaption(controls, control) : "";
-    const QString english = row.empty()
-                                ? ToQString(control.caption)
-                                : ToQString(row) + QLatin1Char(' ') + ToQString(control.caption);
-    // Translated whole, as languages put the row's word elsewhere; a name with
-    // no translation of its own is the translated caption.
+// The name a screen reader speaks, in the user's language: the templates'
+// English name ("Store Temperature", "Add", "Display") translated whole, as
+// languages put the row's word elsewhere; a name that is the caption is the
+// translated caption.
+QString AccessibleName(const PageTemplate& page, const ControlTemplate& control) {
+    const QString english = ToQString(AccessibleControlName(page, control));
     const QString spoken = Translated(kNameContext, english);
-    return spoken != english || !row.empty() ? spoken
-                                             : Translated(kCaptionContext, control.caption);
+    return spoken != english || english != ToQString(control.caption)
+               ? spoken
+               : Translated(kCaptionContext, control.caption);
 }
 
 // A list in the application's own style (which draws its text as a plain
@@ -105,7 +77,8 @@ class BorderedList : public QListView {
     }
 };
 
-QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, QWidget& area) {
+QListView* MakeListView(pagekit::ListBox& box, const skelmar::PageTemplate& page,
+                        const ControlTemplate& control, QWidget& area) {
     auto* view = new BorderedList(&area);
     view->setModel(new ListBoxModel(box, view));
     view->setSelectionMode(QAbstractItemView::NoSelection);
@@ -114,8 +87,7 @@ QListView* MakeListView(pagekit::ListBox& box, const ControlTemplate& control, Q
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(control.verticalScroll ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
-    view->setAccessibleName(
-        Translated(kNameContext, control.id == skelmar::IDC_DISPLAY ? "Display" : "Tape"));
+    view->setAccessibleName(AccessibleName(page, control));
     return view;
 }
 
@@ -222,7 +194,7 @@ void PageControls::MakeWidgets(const DialogUnits& units, QStyle* style) {
                 break;
             case ControlKind::ListBox:
                 if (pagekit::ListBox* box = m_page.GetListBox(control.id)) {
-                    widget = MakeListView(*box, control, m_area);
+                    widget = MakeListView(*box, m_page.Template(), control, m_area);
                 }
                 break;
             case ControlKind::StaticText:
@@ -251,7 +223,7 @@ QWidget* PageControls::MakePushButton(const ControlTemplate& control) {
     if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
         button->setLayoutDirection(Qt::LeftToRight);
     }
-    button->setAccessibleName(AccessibleName(m_page.Template().controls, control));
+    button->setAccessibleName(AccessibleName(m_page.Template(), control));
     const int id = control.id;
     connect(button, &QPushButton::clicked, this, [this, id] { OnClicked(id); });
     return button;
@@ -264,7 +236,7 @@ QWidget* PageControls::MakeRadioButton(const ControlTemplate& control, QButtonGr
     // makes Qt present the button as a radio button rather than a check box.
     group.addButton(radio, control.id);
     radio->setChecked(m_page.IsChecked(control.id));
-    radio->setAccessibleName(AccessibleName(m_page.Template().controls, control));
+    radio->setAccessibleName(AccessibleName(m_page.Template(), control));
     return radio;
 }
 

@@ -381,6 +381,49 @@ const ControlTemplate* FindControl(const PageTemplate& page, int id) {
     return nullptr;
 }
 
+namespace {
+
+bool Contains(const ControlTemplate& outer, const ControlTemplate& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+// The caption of the smallest captioned group box around `control`, if any.
+std::string_view RowCaption(std::span<const ControlTemplate> controls,
+                            const ControlTemplate& control) {
+    const ControlTemplate* best = nullptr;
+    for (const ControlTemplate& box : controls) {
+        if (box.kind == ControlKind::GroupBox && !box.caption.empty() && Contains(box, control) &&
+            (best == nullptr || box.cx * box.cy < best->cx * best->cy)) {
+            best = &box;
+        }
+    }
+    return best != nullptr ? best->caption : std::string_view();
+}
+
+}  // namespace
+
+std::string AccessibleControlName(const PageTemplate& page, const ControlTemplate& control) {
+    if (const std::string_view spoken = SpokenName(control.id); !spoken.empty()) {
+        return std::string(spoken);
+    }
+    if (control.kind == ControlKind::ListBox) {
+        return control.id == IDC_DISPLAY ? "Display" : "Tape";
+    }
+    int sameCaption = 0;
+    for (const ControlTemplate& other : page.controls) {
+        if ((other.kind == ControlKind::PushButton || other.kind == ControlKind::AutoRadioButton) &&
+            other.caption == control.caption) {
+            ++sameCaption;
+        }
+    }
+    const std::string_view row = sameCaption > 1 ? RowCaption(page.controls, control) : "";
+    if (row.empty()) {
+        return std::string(control.caption);
+    }
+    return std::string(row) + ' ' + std::string(control.caption);
+}
+
 int ControlIdFromName(std::string_view name) {
     for (const auto& [known, id] : kControlNames) {
         if (known == name) {

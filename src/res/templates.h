@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace skelmar {
@@ -50,5 +51,11 @@ const ControlTemplate* FindControl(const PageTemplate& page, int id);
 // The identifier for a control name such as "IDC_DIGIT7", or 0 when the name is
 // unknown. 1054 and 1055 each have two names.
 int ControlIdFromName(std::string_view name);
+
+// The name a screen reader gives `control` of `page`: a keypad symbol's
+// spoken name ("Add"), "Display" or "Tape" for the list boxes, else its caption, with the caption
+// of the row's group box in front where the same caption stands on several buttons of the page
+// ("Store Temperature"). Both the window and the page use it.
+std::string AccessibleControlName(const PageTemplate& page, const ControlTemplate& control);
 
 }  // namespace skelmar

@@ -653,3 +653,41 @@ TEST(ControlNames, EveryIdentifierNameResolves) {
 
 }  // namespace
 }  // namespace skelmar
+
+namespace skelmar {
+namespace {
+
+// The names screen readers give, which the window and the page both take.
+TEST(AccessibleControlName, IsTheSpokenNameTheCaptionOrTheRowAndCaption) {
+    struct Case {
+        int page;
+        int id;
+        std::string_view name;
+    };
+    constexpr Case kCases[] = {
+        {IDD_TEMPERATURE, IDC_ADD, "Add"},                              // a symbol, in words
+        {IDD_TEMPERATURE, IDC_MEMORY_RECALL, "Memory recall"},          // letters, in words
+        {IDD_TEMPERATURE, IDC_DIGIT7, "7"},                             // a digit says itself
+        {IDD_TEMPERATURE, IDC_STORE_TEMPERATURE, "Store Temperature"},  // caption on three rows
+        {IDD_TEMPERATURE, IDC_RECALL_DEW_POINT, "Recall Dew Point"},
+        {IDD_TEMPERATURE, IDC_CALC_HUMIDITY, "Calculate Humidity"},
+        {IDD_TEMPERATURE, IDC_CALC_HEAT_INDEX, "Heat Index"},  // a caption of its own
+        {IDD_TEMPERATURE, IDC_CELSIUS, "Celsius"},
+        {IDD_WIND, IDC_STORE_WIND_SPEED, "Store Wind Speed"},
+        {IDD_WIND, IDC_CALC_WIND_CHILL, "Wind Chill"},
+        {IDD_PRESSURE, IDC_CALC_ALTITUDE, "Calculate Altitude"},
+        {IDD_PRESSURE, IDC_METERS, "Meters"},
+        {IDD_PRECIPITATION, IDC_MM, "mm"},
+        {IDD_WIND, IDC_DISPLAY, "Display"},
+        {IDD_WIND, IDC_TAPE, "Tape"},
+    };
+    for (const Case& c : kCases) {
+        const PageTemplate& page = Page(c.page);
+        const ControlTemplate* control = FindControl(page, c.id);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(AccessibleControlName(page, *control), c.name);
+    }
+}
+
+}  // namespace
+}  // namespace skelmar

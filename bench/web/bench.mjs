@@ -1,0 +1,264 @@
+#!/usr/bin/env node
+// Skelmar's page, measured in headless Chromium (not a test: numbers for a
+// person to read). Needs the site (scripts/web.sh build), the native driver
+// (build/bin/skelmar-script) and the test packages (tests/web/run.sh installs
+// them).
+//   1. the compressed bytes of a first visit, the service worker's caching
+//      included;
+//   2. navigation to the first command handled, cold and from the service
+//      worker;
+//   3. a click to the updated display, median over 1,000 clicks;
+//   4. a 100,000-command session in the page against the native driver.
+// Usage: node bench/web/bench.mjs [--runs N]
+import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
+import { dirname, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = resolve(here, "../..");
+const require = createRequire(`${repo}/tests/web/package.json`);
+const { chromium } = require("playwright-core");
+const { startServer } = await import(`${repo}/scripts/serve.mjs`);
+
+const site = resolve(process.env.SKELMAR_SITE || `${repo}/build-web/site`);
+const driver = resolve(process.env.SKELMAR_SCRIPT || `${repo}/build/bin/skelmar-script`);
+const runsArg = process.argv.indexOf("--runs");
+const runs = runsArg > 0 ? Number(process.argv[runsArg + 1]) : 7;
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const mid = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const ms = (value) => `${value.toFixed(2)} ms`;
+
+// Marks the first command handled: as soon as the page says it handles
+// commands, a click on "7", and the time once the page shows its result.
+function firstCommandProbe() {
+    new PerformanceObserver((list) => {
+        if (list.getEntries().some((entry) => entry.name === "skelmar-ready")) {
+            const ready = performance.now();
+            document.querySelector("[role=tabpanel]:not([hidden]) [data-name=IDC_DIGIT7]").click();
+            const shown = document.querySelector("[role=tabpanel]:not([hidden]) .display").textContent === "7";
+            window.skelmarBench = { ready, handled: performance.now(), shown };
+        }
+    }).observe({ type: "mark", buffered: true });
+}
+
+async function firstVisits(browser, url) {
+    const transfers = [];
+    const cold = [];
+    const fromWorker = [];
+    const breakdown = [];
+    for (let run = 0; run < runs; ++run) {
+        const context = await browser.newContext();
+        await context.addInitScript(firstCommandProbe);
+        const sizes = [];
+        const pending = [];
+        context.on("requestfinished", (request) => {
+            pending.push(request.sizes().then(({ responseBodySize, responseHeadersSize }) => {
+                sizes.push({ url: request.url().replace(url, ""), body: responseBodySize, headers: responseHeadersSize,
+                             worker: request.serviceWorker() !== null });
+            }));
+        });
+        const page = await context.newPage();
+        await page.goto(url);
+        await page.waitForFunction(() => window.skelmarBench !== undefined);
+        const first = await page.evaluate(() => ({ ...window.skelmarBench,
+            nav: performance.getEntriesByType("navigation")[0].toJSON(),
+            marks: performance.getEntriesByType("mark").map((m) => `${m.name} ${m.startTime.toFixed(1)} ms`),
+            resources: performance.getEntriesByType("resource").map((r) => ({ name: r.name.split("/").pop(), start: r.startTime, end: r.responseEnd })) }));
+        cold.push(first.handled);
+        breakdown.push(first);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        await page.waitForTimeout(200);
+        await Promise.all(pending);
+        transfers.push(sizes.reduce((sum, entry) => sum + entry.body + entry.headers, 0));
+        if (run === 0) {
+            console.log("  first visit, by response (compressed body + headers):");
+            for (const entry of sizes) {
+                console.log(`    ${(entry.worker ? "worker " : "page   ")}${entry.url || "(page)"}: ${entry.body} + ${entry.headers}`);
+            }
+        }
+        context.removeAllListeners("requestfinished");
+        await page.reload();
+        await page.waitForFunction(() => window.skelmarBench !== undefined);
+        fromWorker.push(await page.evaluate(() => window.skelmarBench.handled));
+        await context.close();
+    }
+    const last = breakdown[breakdown.length - 1];
+    console.log(`1. first visit transfer: ${(median(transfers) / 1024).toFixed(1)} KiB (${median(transfers)} bytes, median of ${runs})`);
+    console.log(`2. navigation to first command handled: cold ${ms(median(cold))}, from the service worker ${ms(median(fromWorker))} (medians of ${runs})`);
+    console.log(`   cold, one run: response end ${ms(last.nav.responseEnd)}, DOM content loaded ${ms(last.nav.domContentLoadedEventEnd)}, ready ${ms(last.ready)}`);
+    console.log(`   marks: ${last.marks.join(", ")}`);
+    for (const resource of last.resources) {
+        console.log(`     ${resource.name}: ${ms(resource.start)} .. ${ms(resource.end)}`);
+    }
+}
+
+async function clicks(browser, url) {
+    const page = await browser.newPage({ viewport: { width: 1024, height: 600 } });
+    await page.goto(url);
+    await page.waitForSelector("[role=tab][aria-selected=true]");
+    await page.evaluate(() => {
+        window.latencies = [];
+        window.frames = [];
+        let down = 0;
+        document.addEventListener("click", (event) => { down = event.timeStamp; }, true);
+        const display = document.querySelector("#panel-0 .display");
+        new MutationObserver(() => {
+            const handled = performance.now();
+            window.latencies.push(handled - down);
+            requestAnimationFrame(() => setTimeout(() => window.frames.push(performance.now() - down)));
+        }).observe(display, { childList: true });
+    });
+    const names = ["IDC_DIGIT1", "IDC_DIGIT2", "IDC_DIGIT3", "IDC_CLEAR_ENTRY"];
+    const centres = [];
+    for (const name of names) {
+        const box = await page.locator(`#panel-0 [data-name=${name}]`).boundingBox();
+        centres.push([box.x + box.width / 2, box.y + box.height / 2]);
+    }
+    for (let i = 0; i < 1000; ++i) {
+        const [x, y] = centres[i % centres.length];
+        await page.mouse.click(x, y);
+    }
+    await page.waitForTimeout(100);
+    const { latencies, frames } = await page.evaluate(() => ({ latencies: window.latencies, frames: window.frames }));
+    console.log(`3. click to updated display (input event to display changed), median of ${latencies.length}: ${ms(median(latencies))}; ` +
+                `to the next frame: ${ms(median(frames))}`);
+    await page.close();
+}
+
+// A long session: typing, operators, memory, units and tab changes.
+function longSession(count) {
+    const lines = [];
+    const digits = "0123456789";
+    const tabs = [["Temperature", ["IDC_CELSIUS", "IDC_FAHRENHEIT", "IDC_KELVIN", "IDC_STORE_TEMPERATURE", "IDC_RECALL_TEMPERATURE"]],
+                  ["Wind", ["IDC_KMH", "IDC_KNOTS", "IDC_MPH", "IDC_STORE_WIND_SPEED"]],
+                  ["Pressure", ["IDC_MILLIBAR", "IDC_INHG", "IDC_STORE_OBSERVED"]],
+                  ["Precipitation", ["IDC_MM", "IDC_CM", "IDC_INCHES"]]];
+    let state = 12345;
+    const next = (n) => { state = (state * 1103515245 + 12345) % 2147483648; return state % n; };
+    let tab = 0;
+    for (let i = 0; lines.length < count; ++i) {
+        const roll = next(100);
+        if (roll < 1) {
+            tab = next(4);
+            lines.push(`tab ${tabs[tab][0]}`);
+        } else if (roll < 55) {
+            lines.push(`char ${digits[next(10)]}`);
+        } else if (roll < 75) {
+            lines.push(`char ${"+-*/="[next(5)]}`);
+        } else if (roll < 85) {
+            lines.push(`click ${tabs[tab][1][next(tabs[tab][1].length)]}`);
+        } else if (roll < 90) {
+            lines.push(`click ${["IDC_MEMORY_STORE", "IDC_MEMORY_RECALL", "IDC_CLEAR_ENTRY", "IDC_BACKSPACE"][next(4)]}`);
+        } else {
+            lines.push(`key ${["VK_RETURN", "VK_ESCAPE", "VK_NUMPAD5", "VK_ADD"][next(4)]}`);
+        }
+    }
+    lines.push("dump");
+    return lines.join("\n") + "\n";
+}
+
+async function longSessions(browser, url) {
+    const count = 100000;
+    const session = longSession(count);
+    const nativeTimes = [];
+    let nativeDump;
+    for (let run = 0; run < 3; ++run) {
+        const start = process.hrtime.bigint();
+        nativeDump = execFileSync(driver, [], { input: session, encoding: "utf8", maxBuffer: 1 << 28 });
+        nativeTimes.push(Number(process.hrtime.bigint() - start) / 1e6);
+    }
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForSelector("[role=tab][aria-selected=true]");
+    // Played through the page's DOM: clicks on its buttons and tabs, keydown
+    // events for keys and characters, each command handled and shown.
+    const inPage = await page.evaluate((text) => {
+        const keys = { VK_RETURN: { key: "Enter" }, VK_ESCAPE: { key: "Escape" },
+                       VK_NUMPAD5: { code: "Numpad5", key: "5" }, VK_ADD: { code: "NumpadAdd", key: "+" } };
+        const tabNames = ["Temperature", "Wind", "Pressure", "Precipitation", "About"];
+        const commands = text.split("\n").filter(Boolean).map((line) => line.split(" "));
+        const panel = () => document.querySelector("[role=tabpanel]:not([hidden])");
+        const start = performance.now();
+        for (const [command, arg] of commands) {
+            if (command === "click") {
+                panel().querySelector(`[data-name=${arg}]`).click();
+            } else if (command === "char") {
+                document.body.dispatchEvent(new KeyboardEvent("keydown", { key: arg, bubbles: true, cancelable: true }));
+            } else if (command === "key") {
+                document.body.dispatchEvent(new KeyboardEvent("keydown", { ...keys[arg], bubbles: true, cancelable: true }));
+            } else if (command === "tab") {
+                document.getElementById(`tab-${tabNames.indexOf(arg)}`).click();
+            }
+        }
+        const elapsed = performance.now() - start;
+        const shownPanel = panel();
+        return { elapsed, display: shownPanel.querySelector(".display").textContent,
+                 tape: [...shownPanel.querySelectorAll(".tape li")].map((li) => li.textContent) };
+    }, session);
+    // The same commands straight into a second instance of the module, with
+    // and without reading the state after each: what the DOM costs, and what
+    // the state's JSON costs.
+    const direct = await page.evaluate(async (text) => {
+        const { default: createSkelmar } = await import("./skelmar.js");
+        const bytes = await (await fetch("skelmar.wasm")).arrayBuffer();
+        const tabNames = ["Temperature", "Wind", "Pressure", "Precipitation", "About"];
+        const ids = {};
+        for (const page of JSON.parse((await createSkelmar({ wasmBinary: bytes })).layout()).tabs) {
+            for (const control of page.controls) {
+                ids[control.name] = control.id;
+            }
+        }
+        const vk = { VK_RETURN: 0x0d, VK_ESCAPE: 0x1b, VK_NUMPAD5: 0x65, VK_ADD: 0x6b };
+        const commands = text.split("\n").filter(Boolean).map((line) => line.split(" "));
+        const out = {};
+        for (const withState of [false, true]) {
+            const core = await createSkelmar({ wasmBinary: bytes });
+            const start = performance.now();
+            for (const [command, arg] of commands) {
+                if (command === "click") {
+                    core.click(ids[arg]);
+                } else if (command === "char") {
+                    core.char(arg.codePointAt(0));
+                } else if (command === "key") {
+                    core.keyDown(vk[arg]);
+                } else if (command === "tab") {
+                    core.showTab(tabNames.indexOf(arg));
+                }
+                if (withState) {
+                    JSON.parse(core.state());
+                }
+            }
+            out[withState ? "withState" : "commandsOnly"] = performance.now() - start;
+        }
+        return out;
+    }, session);
+    const dump = JSON.parse(nativeDump.trim().split("\n").pop());
+    const same = dump.display.join(" ") === inPage.display && JSON.stringify(dump.tape) === JSON.stringify(inPage.tape);
+    const native = median(nativeTimes);
+    console.log(`4. ${count.toLocaleString("en")} commands: native driver ${ms(native)} (median of 3, process start included), ` +
+                `page ${ms(inPage.elapsed)}: ratio ${(inPage.elapsed / native).toFixed(1)}; same display and tape: ${same}` +
+                ` (tape ${inPage.tape.length} lines)`);
+    console.log(`   module alone: commands ${ms(direct.commandsOnly)} (${(direct.commandsOnly / native).toFixed(1)} x native), ` +
+                `with the state read after each ${ms(direct.withState)}; the DOM's share ${ms(inPage.elapsed - direct.withState)}`);
+    await page.close();
+}
+
+const server = await startServer(site, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({ executablePath: process.env.SKELMAR_CHROMIUM || "/usr/bin/chromium", headless: true,
+                                        args: process.getuid?.() === 0 ? ["--no-sandbox"] : [] });
+try {
+    console.log(`Skelmar's page in ${browser.version()}, served from ${site}`);
+    await firstVisits(browser, url);
+    await clicks(browser, url);
+    await longSessions(browser, url);
+} finally {
+    await browser.close();
+    server.close();
+}

@@ -1,0 +1,411 @@
+// The page in both browsers: sessions against skelmar-script, keys, names for
+// screen readers, the tab list, axe-core, small screens.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { after, before, describe, it } from "node:test";
+
+import {
+    checkPrerequisites, launchChromium, launchFirefox, playInDriver, playInPage, random,
+    randomSession, sendKeyDown, serveSite, shown, tabNames,
+} from "./lib.mjs";
+import { kSessions } from "./sessions.mjs";
+
+const require = createRequire(import.meta.url);
+const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+const seed = Number(process.env.SKELMAR_WEB_SEED || 20261231);
+const randomCount = Number(process.env.SKELMAR_WEB_RANDOM || 6);
+const randomLength = 60;
+
+checkPrerequisites();
+const browsers = (process.env.SKELMAR_WEB_BROWSERS || "chromium,firefox").split(",");
+const launchers = { chromium: launchChromium, firefox: launchFirefox };
+
+for (const browserName of browsers) {
+    describe(`the page in ${browserName}`, () => {
+        let site;
+        let browser;
+        let tab;
+
+        before(async () => {
+            site = await serveSite();
+            browser = await launchers[browserName]();
+        });
+        after(async () => {
+            await browser?.close();
+            site?.server.close();
+        });
+
+        // A fresh page for each case: nothing survives a reload.
+        async function open(options) {
+            await tab?.close();
+            tab = await browser.newPage(options);
+            await tab.goto(site.url);
+            await tab.ready();
+            return tab;
+        }
+
+        describe("sessions give skelmar-script's display, tape and units", () => {
+            for (const { name, session } of kSessions) {
+                it(name, async () => {
+                    await open();
+                    assert.deepEqual(await playInPage(tab, session), playInDriver(session));
+                });
+            }
+        });
+
+        it(`a seeded random set: ${randomCount} sessions of ${randomLength} commands (seed ${seed})`, async () => {
+            await open();
+            const controls = await tab.evaluate(() =>
+                [...document.querySelectorAll("[role=tabpanel]")].map((panel) =>
+                    [...panel.querySelectorAll("button[data-name], input[data-name]")].map(
+                        (control) => control.dataset.name)));
+            const next = random(seed);
+            for (let i = 0; i < randomCount; ++i) {
+                const session = randomSession(next, controls, randomLength);
+                await open();
+                assert.deepEqual(await playInPage(tab, session), playInDriver(session), `session:\n${session}`);
+            }
+        });
+
+        describe("keys", () => {
+            // Each: what to do, then what the display shows.
+            const cases = [
+                {
+                    name: "the keypad's decimal key gives the point when it types a comma",
+                    act: async () => {
+                        await tab.type("1");
+                        await sendKeyDown(tab, { code: "NumpadDecimal", key: "," });
+                        await tab.type("5");
+                    },
+                    display: "1.5",
+                },
+                {
+                    name: "Enter on a focused button is = and does not press the button",
+                    act: async () => {
+                        await tab.type("2+3");
+                        await tab.focus("[role=tabpanel]:not([hidden]) [data-name=IDC_DIGIT7]");
+                        await tab.press("Enter");
+                    },
+                    display: "5",
+                },
+                {
+                    name: "Space on a focused button presses it once",
+                    act: async () => {
+                        await tab.focus("[role=tabpanel]:not([hidden]) [data-name=IDC_DIGIT7]");
+                        await tab.press(" ");
+                    },
+                    display: "7",
+                },
+                {
+                    name: "keys reach the shown page while the tab list has the focus",
+                    act: async () => {
+                        await tab.focus("#tab-0");
+                        await tab.type("4*5");
+                        await tab.press("Enter");
+                    },
+                    display: "20",
+                },
+                {
+                    name: "Num Lock off: the keypad's keys move, they do not type",
+                    act: async () => {
+                        await tab.type("8");
+                        await sendKeyDown(tab, { code: "Numpad7", key: "Home" });
+                    },
+                    display: "8",
+                },
+                {
+                    name: "an arrow key in a unit group changes the unit, converting once",
+                    act: async () => {
+                        await tab.type("212");
+                        await tab.focus("#panel-0 [data-name=IDC_FAHRENHEIT]");
+                        await tab.press("ArrowRight");
+                    },
+                    display: "100",
+                },
+                {
+                    name: "with Ctrl a digit is no digit",
+                    act: async () => {
+                        await tab.type("6");
+                        await sendKeyDown(tab, { code: "Digit9", key: "9", ctrlKey: true });
+                    },
+                    display: "6",
+                },
+            ];
+            for (const { name, act, display } of cases) {
+                it(name, async () => {
+                    await open();
+                    await act();
+                    assert.equal((await shown(tab)).display, display);
+                });
+            }
+        });
+
+        it("Tab goes through the controls in the template's order, a unit group once", async () => {
+            await open();
+            await tab.focus("#tab-0");
+            const order = [];
+            for (let i = 0; i < 27; ++i) {
+                await tab.press("Tab");
+                order.push(await tab.evaluate(() => document.activeElement.dataset.name || document.activeElement.id));
+            }
+            const keypad = ["IDC_CLEAR", "IDC_CLEAR_ENTRY", "IDC_BACKSPACE", "IDC_MEMORY_CLEAR", "IDC_MEMORY_RECALL",
+                            "IDC_MEMORY_STORE", "IDC_DIGIT7", "IDC_DIGIT8", "IDC_DIGIT9", "IDC_MULTIPLY", "IDC_DIGIT4",
+                            "IDC_DIGIT5", "IDC_DIGIT6", "IDC_SUBTRACT", "IDC_DIGIT1", "IDC_DIGIT2", "IDC_DIGIT3", "IDC_ADD",
+                            "IDC_DIGIT0", "IDC_SIGN", "IDC_POINT", "IDC_DIVIDE", "IDC_EQUALS"];
+            assert.deepEqual(order, [
+                "IDC_FAHRENHEIT", "IDC_STORE_TEMPERATURE", "IDC_STORE_DEW_POINT", "IDC_STORE_HUMIDITY",
+                "IDC_RECALL_TEMPERATURE", "IDC_RECALL_DEW_POINT", "IDC_RECALL_HUMIDITY", "IDC_CALC_HEAT_INDEX",
+                "IDC_CALC_DEW_POINT", "IDC_CALC_HUMIDITY", ...keypad, "IDC_TAPE", "IDC_DISPLAY",
+            ].slice(0, 27));
+        });
+
+        it("the tab list: arrow keys, Home and End move and show a tab", async () => {
+            await open();
+            await tab.focus("#tab-0");
+            const seen = [];
+            for (const key of ["ArrowRight", "ArrowRight", "End", "ArrowRight", "ArrowLeft", "Home", "ArrowLeft"]) {
+                await tab.press(key);
+                seen.push(await tab.evaluate(() => ({
+                    focus: document.activeElement.id,
+                    selected: document.querySelector("[role=tab][aria-selected=true]").id,
+                    shown: document.querySelector("[role=tabpanel]:not([hidden])").id,
+                })));
+            }
+            const expect = [1, 2, 4, 0, 4, 0, 4].map((i) => ({ focus: `tab-${i}`, selected: `tab-${i}`, shown: `panel-${i}` }));
+            assert.deepEqual(seen, expect);
+        });
+
+        it("controls are named as the desktop names them, with the string table's tooltips", async () => {
+            await open();
+            const names = await tab.evaluate(() => {
+                const out = {};
+                for (const panel of document.querySelectorAll("[role=tabpanel]")) {
+                    panel.hidden = false;
+                }
+                for (const control of document.querySelectorAll("#panel-0 [data-name], #panel-2 [data-name]")) {
+                    const label = control.getAttribute("aria-label") ||
+                                  (control.closest("label") || control).textContent.trim();
+                    out[`${control.closest("[role=tabpanel]").id} ${control.dataset.name}`] = {
+                        label,
+                        title: (control.closest("label") || control).title,
+                        role: control.getAttribute("role") || control.localName,
+                    };
+                }
+                return out;
+            });
+            const cases = [
+                ["panel-0 IDC_ADD", "Add", "button"],
+                ["panel-0 IDC_BACKSPACE", "Backspace", "button"],
+                ["panel-0 IDC_MEMORY_RECALL", "Memory recall", "button"],
+                ["panel-0 IDC_SIGN", "Change sign", "button"],
+                ["panel-0 IDC_DIGIT7", "7", "button"],
+                ["panel-0 IDC_STORE_TEMPERATURE", "Store Temperature", "button"],
+                ["panel-0 IDC_RECALL_TEMPERATURE", "Recall Temperature", "button"],
+                ["panel-0 IDC_CALC_HEAT_INDEX", "Heat Index", "button"],
+                ["panel-0 IDC_CELSIUS", "Celsius", "input"],
+                ["panel-2 IDC_CALC_ALTITUDE", "Calculate Altitude", "button"],
+                ["panel-0 IDC_DISPLAY", "Display", "status"],
+                ["panel-0 IDC_TAPE", "Tape", "list"],
+            ];
+            for (const [key, label, role] of cases) {
+                assert.equal(names[key]?.label, label, key);
+                assert.equal(names[key]?.role, role, key);
+            }
+            assert.equal(names["panel-0 IDC_MEMORY_RECALL"].title, "Show the number kept in the memory");
+            assert.equal(names["panel-0 IDC_CELSIUS"].title,
+                         "Show temperatures in degrees Celsius, converting the shown number");
+            assert.equal(await tab.evaluate(() => [document.title, document.documentElement.lang].join(" ")),
+                         "Skelmar en");
+        });
+
+        it("radio buttons: one name per group, the group named by its frame", async () => {
+            await open();
+            const groups = await tab.evaluate(() => [...document.querySelectorAll("#panel-1 fieldset")]
+                .filter((fieldset) => fieldset.querySelector("input"))
+                .map((fieldset) => ({
+                    legend: fieldset.querySelector("legend").textContent,
+                    names: [...new Set([...fieldset.querySelectorAll("input")].map((input) => input.name))].length,
+                    count: fieldset.querySelectorAll("input").length,
+                })));
+            assert.deepEqual(groups, [
+                { legend: "Wind Speed Units", names: 1, count: 4 },
+                { legend: "Temperature Units", names: 1, count: 3 },
+            ]);
+        });
+
+        it("the display is a polite live region that changes for every result, a repeated one too", async () => {
+            await open();
+            await tab.evaluate(() => {
+                window.displayChanges = [];
+                const display = document.querySelector("#panel-0 .display");
+                new MutationObserver(() => window.displayChanges.push(display.textContent))
+                    .observe(display, { childList: true, characterData: true, subtree: true });
+            });
+            await tab.type("2+2=");
+            await tab.press("Enter");
+            await tab.click("#panel-0 [data-name=IDC_MEMORY_STORE]");
+            const live = await tab.evaluate(() => {
+                const display = document.querySelector("#panel-0 .display");
+                return { changes: window.displayChanges, live: display.getAttribute("aria-live"),
+                         role: display.getAttribute("role") };
+            });
+            // "2"; "2" again after "+"; then "=" and Enter each give 4 (MS shows nothing new).
+            assert.deepEqual(live, { changes: ["2", "2", "4", "4"], live: "polite", role: "status" });
+        });
+
+        it("the tape is newest on top", async () => {
+            await open();
+            await tab.type("1+2+3=");
+            assert.deepEqual((await shown(tab)).tape, ["3", "2", "1"]);
+        });
+
+        it("the browser's copy and paste events copy the display and enter one number", async () => {
+            await open();
+            // What the page gives the copy event (Firefox keeps a script's
+            // event data from changing, so the page's call is what is seen).
+            const copy = () => tab.evaluate(() => {
+                const given = [];
+                const data = new DataTransfer();
+                data.setData = (type, text) => given.push(`${type} ${text}`);
+                const event = new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true });
+                Object.defineProperty(event, "clipboardData", { value: data });
+                document.body.dispatchEvent(event);
+                return { given, taken: event.defaultPrevented };
+            });
+            const paste = (text) => tab.evaluate((clip) => {
+                const data = new DataTransfer();
+                data.getData = (type) => (type === "text/plain" ? clip : "");
+                const event = new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true });
+                Object.defineProperty(event, "clipboardData", { value: data });
+                document.body.dispatchEvent(event);
+            }, text);
+            const empty = await copy();
+            await tab.type("8*");
+            await paste("1,5");
+            const refused = (await shown(tab)).display;
+            await paste(" 2.5 ");
+            await tab.press("Enter");
+            assert.deepEqual({ empty, refused, copied: await copy(), shown: await shown(tab) },
+                             { empty: { given: [], taken: false }, refused: "8",
+                               copied: { given: ["text/plain 20"], taken: true },
+                               shown: { page: "Temperature", display: "20", tape: ["2.5", "8"], checked: [1029] } });
+        });
+
+        // Text is axe-core's; frames, borders, focus rings and radio marks
+        // need 3:1 against the page behind them.
+        for (const colorScheme of ["light", "dark"]) {
+            it(`frames, borders, focus and radio marks stand out at 3:1, ${colorScheme}`, async () => {
+                await open({ colorScheme });
+                await tab.focus("#panel-0 [data-name=IDC_DIGIT7]");
+                await tab.press("Tab");
+                const pairs = await tab.evaluate(() => {
+                    const rgb = (text) => text.match(/[\d.]+/g).slice(0, 3).map(Number);
+                    const luminance = (text) => {
+                        const [r, g, b] = rgb(text).map((v) => {
+                            const c = v / 255;
+                            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+                        });
+                        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+                    };
+                    const ratio = (a, b) => {
+                        const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+                        return (hi + 0.05) / (lo + 0.05);
+                    };
+                    const style = (selector) => getComputedStyle(document.querySelector(selector));
+                    const page = style("#panel-0").backgroundColor;
+                    const checked = document.querySelector("#panel-0 input:checked");
+                    return {
+                        frame: ratio(style("#panel-0 .frame-line").borderTopColor, page),
+                        button: ratio(style("#panel-0 .push").borderTopColor, page),
+                        display: ratio(style("#panel-0 .display").borderTopColor, page),
+                        focus: ratio(getComputedStyle(document.activeElement).outlineColor, page),
+                        radio: ratio(style("#panel-0 input:not(:checked)").borderTopColor, page),
+                        checkedMark: ratio(getComputedStyle(checked, "::before").backgroundColor, page),
+                        tab: ratio(style(".tabs").borderBottomColor, style("body").backgroundColor),
+                    };
+                });
+                const weak = Object.entries(pairs).filter(([, value]) => !(value >= 3)).map(([name, value]) => `${name} ${value.toFixed(2)}`);
+                assert.deepEqual(weak, []);
+            });
+        }
+
+        for (const colorScheme of ["light", "dark"]) {
+            it(`axe-core finds nothing on any tab, ${colorScheme}`, async () => {
+                await open({ colorScheme });
+                assert.equal(await tab.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches),
+                             colorScheme === "dark");
+                await tab.evaluate(axeSource);
+                const found = [];
+                for (let i = 0; i < tabNames.length; ++i) {
+                    await tab.click(`#tab-${i}`);
+                    if (i < 4) {
+                        await tab.type("12.5+3=");
+                    }
+                    const result = await tab.evaluate(async () => {
+                        // The keypad's letter keys (CE, MC, MR, MS) are named in
+                        // words as on the desktop ("Clear entry"), which this
+                        // rule wants to contain the letters shown.
+                        const run = await window.axe.run(document, {
+                            resultTypes: ["violations"],
+                            rules: { "label-content-name-mismatch": { enabled: false } },
+                        });
+                        return run.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+                    });
+                    found.push(...result.map((line) => `${tabNames[i]}: ${line}`));
+                }
+                assert.deepEqual(found, []);
+            });
+        }
+
+        // WCAG 2.2's target size: at least 24 x 24 CSS pixels, or, for a
+        // smaller target, a 24-pixel circle around its centre that meets no
+        // other target nor another such circle. (A desktop browser's scroll
+        // bar takes from the 360 pixels what a phone's does not.)
+        for (const [width, height, what] of [[360, 640, "a small phone"], [640, 360, "200 % zoom"], [1280, 720, "a desktop"]]) {
+            it(`${what} (${width} x ${height}): no horizontal scrolling, every control inside and large enough`, async () => {
+                await open({ width, height });
+                const problems = [];
+                for (let i = 0; i < tabNames.length; ++i) {
+                    await tab.click(`#tab-${i}`);
+                    problems.push(...await tab.evaluate((name) => {
+                        const out = [];
+                        const width = document.documentElement.clientWidth;
+                        if (document.documentElement.scrollWidth > width) {
+                            out.push(`${name}: scrolls sideways (${document.documentElement.scrollWidth} > ${width})`);
+                        }
+                        const targets = [...document.querySelectorAll(
+                            "[role=tab], [role=tabpanel]:not([hidden]) button, [role=tabpanel]:not([hidden]) label.radio")]
+                            .map((node) => ({ node, box: node.getBoundingClientRect(),
+                                              label: node.dataset.name || node.textContent.trim() }));
+                        const small = (t) => t.box.width < 23.5 || t.box.height < 23.5;
+                        const centre = (t) => [t.box.left + t.box.width / 2, t.box.top + t.box.height / 2];
+                        const distanceToBox = ([x, y], box) => Math.hypot(Math.max(box.left - x, 0, x - box.right),
+                                                                          Math.max(box.top - y, 0, y - box.bottom));
+                        for (const target of targets) {
+                            const { box, label } = target;
+                            if (box.left < 0 || box.right > width + 0.5) {
+                                out.push(`${name}: ${label} outside (${box.left}..${box.right})`);
+                            }
+                            if (small(target)) {
+                                const c = centre(target);
+                                const crowded = targets.find((other) => other !== target &&
+                                    (distanceToBox(c, other.box) < 12 ||
+                                     (small(other) && Math.hypot(c[0] - centre(other)[0], c[1] - centre(other)[1]) < 24)));
+                                if (crowded) {
+                                    out.push(`${name}: ${label} is ${box.width} x ${box.height}, too near ${crowded.label}`);
+                                }
+                            }
+                            const caption = target.node.querySelector(".caption");
+                            if (caption && caption.scrollWidth > caption.clientWidth + 1) {
+                                out.push(`${name}: ${label}'s caption is cut`);
+                            }
+                        }
+                        return out;
+                    }, tabNames[i]));
+                }
+                assert.deepEqual(problems, []);
+            });
+        }
+    });
+}
