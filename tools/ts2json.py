@@ -5,9 +5,11 @@ and English source as the window looks them up, and languages.json, the list
 of languages with their BCP 47 tags and writing direction, for choosing one
 from navigator.languages.
 
-    ts2json.py OUTPUT-FOLDER TS-FILE...
+    ts2json.py [--contexts NAME,...] OUTPUT-FOLDER TS-FILE...
 
-A message without a finished translation is left out, as lrelease leaves it
+With --contexts only those contexts' texts are written (the page needs
+Caption, Name, Tooltip and About, not the window program's command line); the
+direction comes from the layout direction's text all the same. A message without a finished translation is left out, as lrelease leaves it
 out of the window's: the page shows its English text.
 """
 import json
@@ -57,7 +59,7 @@ def direction(messages):
     return "rtl" if rtl else "ltr"
 
 
-def convert(output, paths):
+def convert(output, paths, contexts=None):
     os.makedirs(output, exist_ok=True)
     languages = {}
     for path in sorted(paths):
@@ -66,8 +68,10 @@ def convert(output, paths):
         if tag in languages:
             raise TsError("%s: a second file for %s" % (path, tag))
         name = "skelmar_%s.json" % language
+        written = messages if contexts is None else {
+            context: texts for context, texts in messages.items() if context in contexts}
         with open(os.path.join(output, name), "w", encoding="utf-8") as out:
-            json.dump({"lang": tag, "dir": direction(messages), "messages": messages}, out,
+            json.dump({"lang": tag, "dir": direction(messages), "messages": written}, out,
                       ensure_ascii=False, separators=(",", ":"), sort_keys=True)
             out.write("\n")
         languages[tag] = {"dir": direction(messages), "file": name}
@@ -78,11 +82,16 @@ def convert(output, paths):
 
 
 def main(argv):
-    if len(argv) < 3:
-        print("usage: ts2json.py OUTPUT-FOLDER TS-FILE...", file=sys.stderr)
+    args = argv[1:]
+    contexts = None
+    if len(args) >= 2 and args[0] == "--contexts":
+        contexts = set(args[1].split(","))
+        args = args[2:]
+    if len(args) < 2:
+        print("usage: ts2json.py [--contexts NAME,...] OUTPUT-FOLDER TS-FILE...", file=sys.stderr)
         return 2
     try:
-        convert(argv[1], argv[2:])
+        convert(args[0], args[1:], contexts)
     except TsError as error:
         print("ts2json: %s" % error, file=sys.stderr)
         return 1

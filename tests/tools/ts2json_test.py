@@ -85,6 +85,16 @@ class Ts2JsonTest(unittest.TestCase):
         self.assertEqual(self.load("languages.json"),
                          {"pt-BR": {"dir": "ltr", "file": "skelmar_pt_BR.json"}})
 
+    def test_only_the_contexts_asked_for(self):
+        path = self.write("skelmar_pt_BR.ts", FIXTURE)
+        self.assertEqual(ts2json.main(["ts2json.py", "--contexts", "Caption,About", self.out, path]), 0)
+        page = self.load("skelmar_pt_BR.json")
+        self.assertEqual(page["messages"], {"Caption": {"Dew Point": "Orvalho"}})
+        rtl = FIXTURE.replace('language="pt_BR"', 'language="ar"').replace(
+            "<translation>LTR</translation>", "<translation>RTL</translation>")
+        ts2json.convert(self.out, [self.write("skelmar_ar.ts", rtl)], {"Caption"})
+        self.assertEqual(self.load("skelmar_ar.json")["dir"], "rtl")
+
     def test_right_to_left_from_the_layout_direction(self):
         rtl = FIXTURE.replace('language="pt_BR"', 'language="ar"').replace(
             "<translation>LTR</translation>", "<translation>RTL</translation>")
