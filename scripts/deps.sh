@@ -29,7 +29,8 @@ ci=(clang libclang-rt-14-dev x11-apps weston
 # (GoogleTest's sources from libgtest-dev for its tests), node runs those tests
 # and the page's tests drive Debian's browsers; npm installs the pinned test
 # packages. A node that is already installed (a newer one) is used as it is.
-web=(emscripten libgtest-dev chromium firefox-esr fonts-dejavu-core)
+# python3 turns the translations into the page's JSON (tools/ts2json.py).
+web=(emscripten libgtest-dev chromium firefox-esr fonts-dejavu-core python3)
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
     web+=(nodejs npm)
 fi
