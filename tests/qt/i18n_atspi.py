@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-failures = []
+from atspi_tree import act, check, failures, find, showing, walk
 
 LANGUAGES = {
     "de_DE.UTF-8": {
@@ -49,34 +49,6 @@ LANGUAGES = {
         ],
     },
 }
-
-
-def check(ok, what):
-    print(("ok: " if ok else "FAIL: ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child:
-            yield from walk(child)
-
-
-def find(root, name, role=None):
-    return next((n for n in walk(root)
-                 if n.name == name and (role is None or n.getRoleName() == role)), None)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def press(node):
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    actions.doAction(names.index("Press"))
 
 
 def start(binary, locale):
@@ -126,7 +98,7 @@ for locale, want in LANGUAGES.items():
         node = find(frame, name, "push button")
         check(node is not None, "a button named %s" % name)
         if node is not None:
-            press(node)
+            act(node, "Press")
             time.sleep(0.1)
     time.sleep(0.5)
     display = find(frame, want["lists"][0], "text")

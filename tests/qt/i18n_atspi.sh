@@ -23,14 +23,7 @@ fi
 
 binary=${1:?usage: i18n_atspi.sh SKELMAR-BINARY}
 need_tools "Debian packages xvfb, dbus" xvfb-run dbus-run-session
-if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
-    echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
-    exit 77
-fi
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIPPED: pyatspi is not installed (Debian package python3-pyatspi)"
-    exit 77
-fi
+need_atspi
 export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/skelmar-i18n-$$"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT

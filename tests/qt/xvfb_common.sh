@@ -17,6 +17,19 @@ need_tools() {
     done
 }
 
+# Exits 77 (skipped) where the accessibility bus or pyatspi, which reads it,
+# is not installed.
+need_atspi() {
+    if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+        echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
+        exit 77
+    fi
+    if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+        echo "SKIPPED: pyatspi is not installed (Debian package python3-pyatspi)"
+        exit 77
+    fi
+}
+
 fail() {
     echo "FAIL: $*"
     kill "$pid" 2>/dev/null
