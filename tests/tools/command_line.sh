@@ -99,6 +99,7 @@ if [ -n "$window" ]; then
     nbsp=$'\xc2\xa0'  # French sets a no-break space inside its quotation marks
     check "LC_MESSAGES over LANG"     2 "" "skelmar: Option inconnue «${nbsp}bogus${nbsp}»."$'\n'"Essayez «${nbsp}skelmar --help${nbsp}»." "" -- \
                                         "${bare[@]}" LANG=de_DE.UTF-8 LC_MESSAGES=fr_FR.UTF-8 "$w" --bogus
+    # shellcheck disable=SC1111 # the quotation marks Portuguese writes, as the message has them
     check "LANGUAGE's first language" 2 "" "skelmar: Opção desconhecida “bogus”."$'\n'"Tente “skelmar --help”." "" -- \
                                         "${bare[@]}" LANG=de_DE.UTF-8 LANGUAGE=pt_BR:de "$w" --bogus
     check "English first in LANGUAGE" 2 "" "skelmar: Unknown option 'bogus'."$'\n'"Try 'skelmar --help'." "" -- \
