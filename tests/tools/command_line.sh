@@ -116,6 +116,7 @@ if [ -n "$window" ]; then
     check "no display, in German"     1 "" \
         "skelmar: das Fenster braucht eine grafische Anzeige (X11 oder Wayland), aber keine ist eingestellt" "" -- \
                                         "${bare[@]}" LANG=de_DE.UTF-8 "$w"
+    # shellcheck disable=SC1111 # the quotation marks German writes, as the message has them
     check "unreachable display, in German" 1 "" \
         "skelmar: das Fenster kann nicht öffnen: keine Anzeige erreichbar (X-Anzeige „:4711“)" "" -- \
                                         "${bare[@]}" LANG=de_DE.UTF-8 DISPLAY=:4711 "$w"
