@@ -1,5 +1,7 @@
 #include "calc/units.h"
 
+#include <cstddef>
+
 #include "formulas/conversions.h"
 #include "res/resource.h"
 
@@ -69,18 +71,28 @@ constexpr Conversion kPrecipitationTable[] = {
     // from millimetres
     MmToInches, MmToCm, nullptr};
 
+// A group from its button codes and its matrix: the count of units is the
+// number of codes, and the matrix must be that count squared.
+template <std::size_t N, std::size_t M>
+constexpr UnitGroup MakeGroup(const char* name, int firstId, int lastId,
+                              const int (&buttonCodes)[N], const Conversion (&conversions)[M],
+                              int canonical) {
+    static_assert(M == N * N, "one conversion for each pair of units");
+    return {name, firstId, lastId, buttonCodes, static_cast<int>(N), conversions, canonical};
+}
+
 }  // namespace
 
-const UnitGroup kTemperatureUnits{
-    "temperature",     IDC_FAHRENHEIT, IDC_KELVIN, kTemperatureButtons, 3,
-    kTemperatureTable, UNIT_CELSIUS};
-const UnitGroup kSpeedUnits{"speed", IDC_MPH, IDC_MPS, kSpeedButtons, 4, kSpeedTable, SPEED_KMH};
-const UnitGroup kPressureUnits{"pressure", IDC_INHG,       IDC_MILLIBAR, kPressureButtons,
-                               3,          kPressureTable, PRESSURE_MB};
-const UnitGroup kAltitudeUnits{"altitude", IDC_FEET,       IDC_METERS,     kAltitudeButtons,
-                               2,          kAltitudeTable, ALTITUDE_METERS};
-const UnitGroup kPrecipitationUnits{"precipitation",        IDC_INCHES, IDC_MM,
-                                    kPrecipitationButtons,  3,          kPrecipitationTable,
-                                    UnitGroup::kNoCanonical};
+const UnitGroup kTemperatureUnits = MakeGroup("temperature", IDC_FAHRENHEIT, IDC_KELVIN,
+                                              kTemperatureButtons, kTemperatureTable, UNIT_CELSIUS);
+const UnitGroup kSpeedUnits =
+    MakeGroup("speed", IDC_MPH, IDC_MPS, kSpeedButtons, kSpeedTable, SPEED_KMH);
+const UnitGroup kPressureUnits =
+    MakeGroup("pressure", IDC_INHG, IDC_MILLIBAR, kPressureButtons, kPressureTable, PRESSURE_MB);
+const UnitGroup kAltitudeUnits =
+    MakeGroup("altitude", IDC_FEET, IDC_METERS, kAltitudeButtons, kAltitudeTable, ALTITUDE_METERS);
+const UnitGroup kPrecipitationUnits =
+    MakeGroup("precipitation", IDC_INCHES, IDC_MM, kPrecipitationButtons, kPrecipitationTable,
+              UnitGroup::kNoCanonical);
 
 }  // namespace skelmar

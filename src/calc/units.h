@@ -35,7 +35,7 @@ struct UnitGroup {
     int firstId;       // the buttons are firstId..lastId, one unit each
     int lastId;
     std::span<const int> buttonCodes;  // the code of button firstId + i
-    int unitCount;                     // codes are 0..unitCount-1
+    int unitCount;                     // codes are 0..unitCount-1, one per button
     // conversions[from * unitCount + to]; null on the diagonal.
     std::span<const Conversion> conversions;
     int canonical;  // the code stored quantities are kept in, or kNoCanonical

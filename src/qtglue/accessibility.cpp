@@ -1,11 +1,14 @@
 #include "qtglue/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 
 #include "qtglue/main_window.h"
 #include "qtglue/text.h"
@@ -17,6 +20,7 @@ namespace skelmar::qtglue {
 namespace {
 
 const QLatin1String kDisplayName("IDC_DISPLAY");
+const QLatin1String kStatusName("ResultStatus");
 
 bool IsDisplay(const QObject& object) {
     return object.objectName() == kDisplayName && qobject_cast<const QAbstractItemView*>(&object);
@@ -82,13 +86,130 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+    // The display holds one line: the line at any offset is all of it. (Qt's
+    // own answer goes by the characters' boxes, which the display has none of.)
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        if (type != QAccessible::LineBoundary && type != QAccessible::ParagraphBoundary &&
+            type != QAccessible::NoBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        }
+        const QString line = DisplayText(*widget());
+        if (offset < 0 || offset > line.size()) {
+            *startOffset = -1;
+            *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = static_cast<int>(line.size());
+        return line;
+    }
+    // One run of no attributes over the whole line (a screen reader reads the
+    // line run by run, so an empty run would cut it after one character).
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
     using QAccessibleWidget::text;
+};
+
+// A unit button. The action a screen reader offers on it is the click, which
+// runs the button's command even where the button is checked already (so it
+// ends an operator key's replacing, as a mouse click does); a toggle would
+// leave a checked button as it is.
+class RadioAccessible : public QAccessibleWidget {
+  public:
+    explicit RadioAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button().isChecked();
+        state.pressed = Button().isDown();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            text = Button().text();
+        }
+        return text;
+    }
+
+    QStringList actionNames() const override {
+        if (!widget()->isEnabled()) {
+            return {};
+        }
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction()) {
+            if (widget()->isEnabled()) {
+                Button().click();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    QAbstractButton& Button() const { return *static_cast<QAbstractButton*>(widget()); }
+};
+
+// What the displays say wherever the focus is. A screen reader speaks the
+// changes of a text only while it has the focus, but speaks a notification
+// whenever one is shown: the window holds empty notifications, one shown with
+// each new result as its name. They sit in an empty status bar, as status
+// messages do, so that each is heard as the result alone, with no
+// "notification" before it; the status bar shows the last one.
+class ResultNotice : public QWidget {
+  public:
+    explicit ResultNotice(QWidget& parent) : QWidget(&parent) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+};
+
+class ResultStatus : public QWidget {
+  public:
+    explicit ResultStatus(QWidget& window) : QWidget(&window) {
+        setObjectName(kStatusName);
+        setAccessibleName(QStringLiteral("Result"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        for (ResultNotice*& notice : m_notices) {
+            notice = new ResultNotice(*this);
+        }
+    }
+
+    // A screen reader reads a notification's name only as it comes to the
+    // event, which may be after the next result: each result has a notice of
+    // its own, taken in turn, so that a quick one does not overwrite it.
+    void Tell(const QString& text) {
+        m_notices[m_last]->hide();
+        m_last = (m_last + 1) % m_notices.size();
+        ResultNotice& notice = *m_notices[m_last];
+        notice.setAccessibleName(text);
+        notice.show();
+    }
+
+  private:
+    std::array<ResultNotice*, 8> m_notices{};
+    size_t m_last = 0;
+};
+
+class ResultAccessible : public QAccessibleWidget {
+  public:
+    ResultAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    QStringList actionNames() const override { return {}; }
 };
 
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
@@ -99,8 +220,17 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("QWidget") && dynamic_cast<MainWindow*>(widget) != nullptr) {
         return new WindowAccessible(widget);
     }
+    if (className == QLatin1String("QWidget") && dynamic_cast<ResultStatus*>(widget) != nullptr) {
+        return new ResultAccessible(widget, QAccessible::StatusBar);
+    }
+    if (className == QLatin1String("QWidget") && dynamic_cast<ResultNotice*>(widget) != nullptr) {
+        return new ResultAccessible(widget, QAccessible::Notification);
+    }
     if (IsDisplay(*widget)) {
         return new DisplayAccessible(widget);
+    }
+    if (className == QLatin1String("QRadioButton")) {
+        return new RadioAccessible(static_cast<QAbstractButton*>(widget));
     }
     return nullptr;
 }
@@ -108,17 +238,34 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
 // Tells a screen reader of each text the display is given, once the command
 // that wrote it is done (a new text arrives as an emptying and a new line):
 // the old text as removed, the new one as inserted, even when they are equal,
-// so that a repeated result is heard again.
+// so that a repeated result is heard again. A screen reader speaks such an
+// insertion only where it echoes a typed key, even on the display with the
+// focus: the window's notice tells each new text too, wherever the focus is.
+// The text a page takes back as its tab is shown is no result of the user's
+// and is not told.
 class DisplayAnnouncer : public QObject {
   public:
     explicit DisplayAnnouncer(QAbstractItemView& display)
         : QObject(&display), m_display(&display), m_shown(DisplayText(display)) {
         QAbstractItemModel* model = display.model();
-        const auto changed = [this] { Schedule(); };
+        const auto changed = [this] {
+            m_changed = true;
+            Schedule();
+        };
         connect(model, &QAbstractItemModel::modelReset, this, changed);
         connect(model, &QAbstractItemModel::rowsInserted, this, changed);
         connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
         connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        display.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_display && event->type() == QEvent::Show) {
+            m_quiet = true;
+            Schedule();
+        }
+        return false;
     }
 
   private:
@@ -132,9 +279,12 @@ class DisplayAnnouncer : public QObject {
 
     void Announce() {
         m_scheduled = false;
-        if (m_display == nullptr) {
+        const bool quiet = m_quiet;
+        m_quiet = false;
+        if (!m_changed || m_display == nullptr) {
             return;
         }
+        m_changed = false;
         const QString old = m_shown;
         m_shown = DisplayText(*m_display);
         if (!old.isEmpty()) {
@@ -145,11 +295,19 @@ class DisplayAnnouncer : public QObject {
             QAccessibleTextInsertEvent inserted(m_display, 0, m_shown);
             QAccessible::updateAccessibility(&inserted);
         }
+        if (!quiet && !m_shown.isEmpty() && QAccessible::isActive() && m_display->isVisible()) {
+            if (auto* status = m_display->window()->findChild<ResultStatus*>(
+                    kStatusName, Qt::FindDirectChildrenOnly)) {
+                status->Tell(m_shown);
+            }
+        }
     }
 
     QPointer<QAbstractItemView> m_display;
     QString m_shown;
     bool m_scheduled = false;
+    bool m_changed = false;  // the display was written since the last announcement
+    bool m_quiet = false;    // the display was just shown
 };
 
 // Qt makes and keeps a widget's interface at its first accessibility event
@@ -172,6 +330,9 @@ void InstallAccessibility(QWidget& window) {
     QAccessible::removeFactory(&MakeInterface);
     QAccessible::installFactory(&MakeInterface);
     DropOtherInterface<WindowAccessible>(window);
+    if (window.findChild<ResultStatus*>(kStatusName, Qt::FindDirectChildrenOnly) == nullptr) {
+        new ResultStatus(window);
+    }
 }
 
 void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTemplate& control) {
@@ -180,6 +341,9 @@ void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTem
     }
     if (const std::string_view help = ControlHelp(page.id, control.id); !help.empty()) {
         widget.setToolTip(ToQString(help));
+    }
+    if (control.kind == ControlKind::AutoRadioButton) {
+        DropOtherInterface<RadioAccessible>(widget);
     }
     if (control.id == IDC_DISPLAY) {
         if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {

@@ -1,6 +1,7 @@
 // What a screen reader learns of the window: the window itself as the
-// application's frame, spoken names and tooltips of the page controls, and a
-// display that tells of every new text it shows.
+// application's frame, spoken names and tooltips of the page controls, unit
+// buttons whose action is their click, and every new text of the display,
+// told wherever the focus is.
 #pragma once
 
 #include <QString>
@@ -12,8 +13,10 @@ class QWidget;
 namespace skelmar::qtglue {
 
 // Puts in place the accessible interfaces of the program's window (`window`,
-// a frame named by its caption) and of the displays (a read-only text whose
-// changes are sent as text events). Called as the window is made.
+// a frame named by its caption), of the displays (a read-only text whose
+// changes are sent as text events) and of the unit buttons, and gives the
+// window the status bar whose notifications a screen reader speaks, one for
+// each new display text. Called as the window is made.
 void InstallAccessibility(QWidget& window);
 
 // Gives the widget made for `control` of `page` its spoken name where the

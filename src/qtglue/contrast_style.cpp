@@ -4,33 +4,92 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
+#include <algorithm>
 
-#include "qtglue/group_frame.h"
+#include "qtglue/contrast_colors.h"
+#include "qtglue/pixel_lines.h"
 
 namespace skelmar::qtglue {
+
+namespace {
+
+bool KeyboardFocus(const QStyleOption& option) {
+    return (option.state & QStyle::State_HasFocus) != 0 &&
+           (option.state & QStyle::State_KeyboardFocusChange) != 0;
+}
+
+// A radio circle as a dialog draws it: a ring in the frame colour around the
+// field's colour, and, when checked, a dot in the text colour.
+// Within the widget: a style's indicator may be taller than the template's
+// button.
+void DrawRadioCircle(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
+    const QPalette& palette = option.palette;
+    const bool enabled = (option.state & QStyle::State_Enabled) != 0;
+    const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
+    const QColor field = palette.color(group, enabled ? QPalette::Base : QPalette::Window);
+    const QRect room = widget != nullptr ? option.rect & widget->rect() : option.rect;
+    const QRectF box = QRectF(room).adjusted(0.75, 0.75, -0.75, -0.75);
+    const qreal side = std::min(box.width(), box.height());
+    const QRectF circle(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Darker than a frame line, since a thin circle is drawn smoothed.
+    painter.setPen(QPen(StandingOut(FrameColor(palette), palette.color(QPalette::Window)), 1.5));
+    painter.setBrush(field);
+    painter.drawEllipse(circle);
+    if ((option.state & QStyle::State_On) != 0) {
+        const qreal dot = std::max(4.0, side * 0.45);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(StandingOut(palette.color(group, QPalette::Text), field));
+        painter.drawEllipse(QRectF(circle.center() - QPointF(dot / 2, dot / 2), QSizeF(dot, dot)));
+    }
+    painter.restore();
+}
+
+}  // namespace
 
 ContrastStyle::ContrastStyle()
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
 void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                   QPainter* painter, const QWidget* widget) const {
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
-    const bool keyboardFocus =
-        (option->state & State_HasFocus) != 0 && (option->state & State_KeyboardFocusChange) != 0;
-    QColor line;
-    if (element == PE_FrameFocusRect && (option->state & State_KeyboardFocusChange) != 0) {
-        line = FocusColor(option->palette);
-    } else if (element == PE_Frame) {
-        line = keyboardFocus ? FocusColor(option->palette) : FrameColor(option->palette);
-    } else {
+    if (element == PE_IndicatorRadioButton) {
+        DrawRadioCircle(*option, *painter, widget);
         return;
     }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_FrameFocusRect && (option->state & State_KeyboardFocusChange) != 0) {
+        PixelLines(*painter, option->rect, FocusColor(option->palette)).Outline();
+    }
+}
+
+void ContrastStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    // A painter starts in the application's layout direction; a caption
+    // drawn in its control's own keeps "<-" and "+/-" as they are written
+    // in a right-to-left window.
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(line, 1));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->setLayoutDirection(option->direction);
+    QProxyStyle::drawControl(element, option, painter, widget);
     painter->restore();
+    // Some styles draw a button's focus into its own frame, in a colour of
+    // their own; the ring goes around the whole button.
+    if (element == CE_PushButton && KeyboardFocus(*option)) {
+        PixelLines(*painter, option->rect, FocusColor(option->palette)).Outline();
+    } else if (element == CE_RadioButton && KeyboardFocus(*option)) {
+        const QRect ring = subElementRect(SE_RadioButtonFocusRect, option, widget);
+        PixelLines(*painter, ring.isValid() ? ring : option->rect, FocusColor(option->palette))
+            .Outline();
+    }
+}
+
+void ContrastBorder(QPainter& painter, const QWidget& widget) {
+    const bool keyboardFocus =
+        widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    const QPalette& palette = widget.palette();
+    PixelLines(painter, widget.rect(), keyboardFocus ? FocusColor(palette) : FrameColor(palette))
+        .Outline();
 }
 
 }  // namespace skelmar::qtglue

@@ -2,32 +2,17 @@
 // box with its caption set into the top edge, the top line running through
 // the middle of the caption's height. Controls are placed by the template's
 // coordinates, which leave the caption's strip and the lines free; a style's
-// own group box (Fusion puts its title above the frame) would not. The frame
+// own group box (Fusion puts its title above the frame) would not. Right to
+// left, the caption stands at the right-hand corner. The frame
 // is drawn from the palette, so it stays visible in dark and high-contrast
 // colour schemes.
 #pragma once
 
-#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-class QPalette;
-
 namespace skelmar::qtglue {
-
-// The colour for frame lines on `palette`'s window background: its Mid role,
-// moved towards WindowText until it stands out from Window by a contrast ratio
-// of at least 3:1 (what a line a user must see needs).
-QColor FrameColor(const QPalette& palette);
-
-// The colour for the focus ring of a control on `palette`'s window
-// background: its Highlight role, moved towards WindowText until it has that
-// same contrast against Window.
-QColor FocusColor(const QPalette& palette);
-
-// The contrast ratio of two colours (1 to 21), from their relative luminance.
-double ContrastRatio(const QColor& a, const QColor& b);
 
 class GroupFrame : public QWidget {
     Q_OBJECT
@@ -45,6 +30,7 @@ class GroupFrame : public QWidget {
   protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // Where caption and lines go in the font in use: measured when first

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
 #include <QString>
@@ -21,6 +22,7 @@
 #include "qtglue/page_controls.h"
 #include "qtglue/text.h"
 #include "qtglue/window_icon.h"
+#include "res/resource.h"
 
 namespace skelmar::qtglue {
 
@@ -40,6 +42,11 @@ MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
       m_tabs(new QTabWidget(this)) {
     InstallAccessibility(*this);
     m_style->setParent(this);
+    // The window keeps the size of its pages: no maximize button, where the
+    // window manager would offer one that does nothing. Window managers that
+    // ignore this (openbox) go by the fixed size the layout sets below.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     pagekit::Sheet& sheet = m_app.Sheet();
     setWindowTitle(ToQString(m_app.Sheet().Caption()));
 
@@ -141,6 +148,12 @@ void MainWindow::BuildPage(int index) {
     // application style's, so the layout stands.
     auto* controls = new PageControls(*m_app.Sheet().GetPage(index), *area, m_units, m_style);
     m_controls[static_cast<size_t>(index)] = controls;
+    if (QWidget* display = controls->Control(IDC_DISPLAY)) {
+        // The menu a text field has.
+        display->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(display, &QWidget::customContextMenuRequested, this,
+                [this, display](const QPoint& at) { ShowDisplayMenu(*display, at); });
+    }
     // Changing tabs from inside a page moves the focus onto the new page's area
     // before its widgets exist; hand it on to the page's first control.
     if (QApplication::focusWidget() == area && !controls->TabOrder().empty()) {
@@ -200,21 +213,59 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return taken;
     }
     if (copy) {
-        CopyDisplay(*page, *QGuiApplication::clipboard());
+        CopyText(*page);
         return true;
     }
     if (paste) {
-        PasteIntoDisplay(*page, *QGuiApplication::clipboard(), QLocale::system());
+        PasteText(*page);
         return true;
     }
     return OfferKey(key,
                     [page](const pagekit::Message& msg) { return page->PreTranslateMessage(msg); });
 }
 
+void MainWindow::CopyText(CSkelmarBasePropertyPage& page) {
+    CopyDisplay(page, *QGuiApplication::clipboard());
+}
+
+void MainWindow::PasteText(CSkelmarBasePropertyPage& page) {
+    PasteIntoDisplay(page, *QGuiApplication::clipboard(), QLocale::system());
+}
+
+void MainWindow::ShowDisplayMenu(QWidget& display, const QPoint& at) {
+    if (m_app.ActiveCalculatorPage() == nullptr) {
+        return;
+    }
+    auto* menu = new QMenu(&display);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The page is looked up when chosen: the menu may stay open across a
+    // change of tab.
+    // Worded as a text field's menu, so Qt's own translations name them.
+    QAction* copy =
+        menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this, [this] {
+            if (CSkelmarBasePropertyPage* page = m_app.ActiveCalculatorPage()) {
+                CopyText(*page);
+            }
+        });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!DisplayText(display).isEmpty());
+    QAction* paste =
+        menu->addAction(QCoreApplication::translate("QLineEdit", "&Paste"), this, [this] {
+            if (CSkelmarBasePropertyPage* page = m_app.ActiveCalculatorPage()) {
+                PasteText(*page);
+            }
+        });
+    paste->setShortcut(QKeySequence::Paste);
+    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    menu->popup(display.mapToGlobal(at));
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // A new application font reaches the children first, then the window.
-    if (event->type() == QEvent::FontChange) {
+    // A new application font or layout direction (QGuiApplication's, which
+    // -reverse and a right-to-left translation set) reaches the children
+    // first, then the window.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
         LayOutAgain();
     }
 }

@@ -2,7 +2,8 @@
 // "Skelmar", with no button row, sized to the pages and centred on the screen.
 // Each tab starts as an empty area; a page's widgets are built when the page
 // is first shown. The window also carries the key filter of the quantity
-// pages and their clipboard keys.
+// pages, their clipboard keys and the display's context menu. It keeps its
+// size, and offers no maximize button.
 #pragma once
 
 #include <QWidget>
@@ -56,6 +57,15 @@ class MainWindow : public QWidget {
     void FollowScreen();
     // Gives the window the program's icon, from the event loop.
     void SetIconSoon();
+    // Ctrl+C and Ctrl+V, and the display's Copy and Paste: the display's
+    // number to the clipboard, the clipboard's number (in the user's locale)
+    // into the display.
+    void CopyText(CSkelmarBasePropertyPage& page);
+    void PasteText(CSkelmarBasePropertyPage& page);
+    // The display's context menu at `at` (the display's coordinates): Copy,
+    // unless the display is empty, and Paste, unless the clipboard holds no
+    // text.
+    void ShowDisplayMenu(QWidget& display, const QPoint& at);
 
     CSkelmarApp& m_app;
     bool m_placed = false;  // centred on the screen at the first showing

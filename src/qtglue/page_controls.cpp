@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -13,6 +15,7 @@
 
 #include "qtglue/accessibility.h"
 #include "qtglue/caption_fit.h"
+#include "qtglue/contrast_style.h"
 #include "qtglue/group_frame.h"
 #include "qtglue/list_box_model.h"
 #include "qtglue/text.h"
@@ -25,10 +28,44 @@ namespace {
 
 using skelmar::ControlKind;
 using skelmar::ControlTemplate;
+using skelmar::PageTemplate;
+
+// A list in the application's own style (which draws its text as a plain
+// list's), with a border that stands out drawn over the style's.
+class BorderedList : public QListView {
+  public:
+    using QListView::QListView;
+
+  protected:
+    // Some styles (Adwaita) draw the items of a list without the focus in
+    // the inactive colours, a pale grey; the display's result is read as
+    // much as anything in the window, so it keeps the active ones.
+    void initViewItemOption(QStyleOptionViewItem* option) const override {
+        QListView::initViewItemOption(option);
+        // Numbers read left to right in a right-to-left window too ("-5",
+        // not "5-"), standing at the list's leading edge.
+        option->direction = Qt::LeftToRight;
+        option->displayAlignment =
+            (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
+            option->palette.setColor(QPalette::Inactive, role,
+                                     option->palette.color(QPalette::Active, role));
+        }
+    }
+
+    bool event(QEvent* event) override {
+        const bool handled = QListView::event(event);
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(this);
+            ContrastBorder(painter, *this);
+        }
+        return handled;
+    }
+};
 
 QListView* MakeListView(pagekit::ListBox& box, const skelmar::PageTemplate& page,
                         const ControlTemplate& control, QWidget& area) {
-    auto* view = new QListView(&area);
+    auto* view = new BorderedList(&area);
     view->setModel(new ListBoxModel(box, view));
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -58,119 +95,178 @@ QRect FitAroundCentre(const QWidget& text, const QRect& box, const QRect& bounds
     return fitted;
 }
 
+// A radio group is one tab stop, as in a dialog: where its template makes it
+// one, its checked button holds the stop (the first, while none is checked),
+// so that Tab and Shift+Tab land there; the arrows move within the group.
+void KeepTabStopOnCheckedButton(QButtonGroup& group) {
+    const QList<QAbstractButton*> buttons = group.buttons();
+    if (std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton* button) {
+            return (button->focusPolicy() & Qt::TabFocus) != 0;
+        })) {
+        return;
+    }
+    const auto follow = [&group] {
+        const QList<QAbstractButton*> all = group.buttons();
+        const auto checked = std::find_if(all.begin(), all.end(),
+                                          [](const QAbstractButton* b) { return b->isChecked(); });
+        const QAbstractButton* holder = checked != all.end() ? *checked : all.front();
+        for (QAbstractButton* button : all) {
+            button->setFocusPolicy(button == holder ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    follow();
+    QObject::connect(&group, &QButtonGroup::buttonToggled, &group, follow);
+}
+
+QWidget* MakeStaticText(const ControlTemplate& control, QWidget& area) {
+    QString text = ToQString(control.caption);
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    auto* label = new QLabel(text, &area);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
 }  // namespace
 
 PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units,
                            QStyle* style)
     : QObject(&area), m_page(page), m_area(area) {
-    const std::span<const ControlTemplate> controls = page.Template().controls;
-    std::vector<QWidget*> groupBoxes;
-    QButtonGroup* radioGroup = nullptr;
+    MakeWidgets(units, style);
+    for (const auto& [widget, control] : m_placed) {
+        if (control->kind == ControlKind::GroupBox) {
+            widget->lower();  // behind the controls it frames
+        }
+    }
+    LayOut(units);
+    ConnectRadioGroups();
+    SetTabOrder();
+    m_page.SetCheckView(this);
+}
 
-    for (const ControlTemplate& control : controls) {
+void PageControls::MakeWidgets(const DialogUnits& units, QStyle* style) {
+    QButtonGroup* radioGroup = nullptr;
+    for (const ControlTemplate& control : m_page.Template().controls) {
         if (control.groupStart) {
             radioGroup = nullptr;  // a group runs from one group start to the next
         }
         QWidget* widget = nullptr;
         switch (control.kind) {
-            case ControlKind::PushButton: {
-                auto* button = new QPushButton(ToQString(control.caption), &area);
-                button->setAutoDefault(false);
-                button->setDefault(false);
-                button->setAccessibleName(
-                    ToQString(AccessibleControlName(page.Template(), control)));
-                const int id = control.id;
-                connect(button, &QPushButton::clicked, this, [this, id] { OnClicked(id); });
-                widget = button;
+            case ControlKind::PushButton:
+                widget = MakePushButton(control);
                 break;
-            }
-            case ControlKind::AutoRadioButton: {
-                auto* radio = new QRadioButton(ToQString(control.caption), &area);
-                // Exclusivity comes from the template's group (a button in a
-                // QButtonGroup follows the group, not its siblings); auto
-                // exclusivity stays on, as it makes Qt present the button as a
-                // radio button rather than a check box.
+            case ControlKind::AutoRadioButton:
                 if (radioGroup == nullptr) {
                     radioGroup = new QButtonGroup(this);
-                    radioGroup->setExclusive(true);
+                    m_radioGroups.push_back(radioGroup);
                 }
-                radioGroup->addButton(radio);
-                m_radioGroups[control.id] = radioGroup;
-                radio->setChecked(page.IsChecked(control.id));
-                radio->setAccessibleName(
-                    ToQString(AccessibleControlName(page.Template(), control)));
-                const int id = control.id;
-                // Checking by any means (the accessibility action toggles
-                // without a click) runs the command; a click that checks
-                // nothing, on the button already checked, runs it too.
-                connect(radio, &QRadioButton::toggled, this, [this, id](bool checked) {
-                    if (checked) {
-                        OnRadioChecked(id);
-                    }
-                });
-                connect(radio, &QRadioButton::clicked, this, [this, id] { OnRadioClicked(id); });
-                widget = radio;
+                widget = MakeRadioButton(control, *radioGroup);
                 break;
-            }
-            case ControlKind::GroupBox: {
-                auto* box = new GroupFrame(ToQString(control.caption), &area);
-                groupBoxes.push_back(box);
-                widget = box;
+            case ControlKind::GroupBox:
+                widget = new GroupFrame(ToQString(control.caption), &m_area);
                 break;
-            }
-            case ControlKind::ListBox: {
-                pagekit::ListBox* box = page.GetListBox(control.id);
-                if (box == nullptr) {
-                    continue;  // a list box the page does not bind has nothing to show
+            case ControlKind::ListBox:
+                if (pagekit::ListBox* box = m_page.GetListBox(control.id)) {
+                    widget = MakeListView(*box, m_page.Template(), control, m_area);
                 }
-                widget = MakeListView(*box, page.Template(), control, area);
                 break;
-            }
-            case ControlKind::StaticText: {
-                QString text = ToQString(control.caption);
-                text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-                auto* label = new QLabel(text, &area);
-                label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-                widget = label;
+            case ControlKind::StaticText:
+                widget = MakeStaticText(control, m_area);
                 break;
-            }
         }
-        m_placed.push_back({widget, &control});
-        widget->setObjectName(ToQString(control.name));
-        DescribeControl(*widget, page.Template(), control);
-        widget->setEnabled(!control.disabled);
-        if (control.kind == ControlKind::PushButton ||
-            control.kind == ControlKind::AutoRadioButton || control.kind == ControlKind::ListBox) {
-            widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-            m_tabOrder.push_back(widget);
-            if (style != nullptr) {
-                // Given before the widget is first polished, which showing
-                // does, so that it is polished once, in this style.
-                widget->setStyle(style);
-            }
+        if (widget == nullptr) {
+            continue;  // a list box the page does not bind has nothing to show
         }
-        if (control.id != skelmar::IDC_STATIC) {
-            m_controls[control.id] = widget;
-        }
+        Register(*widget, control, style);
         // A widget shown with no size of its own is first sized to its size
         // hint; in its template's box it is not. The final layout follows,
         // once the style has polished every widget.
-        widget->setGeometry(units.ToPixels(control.x, control.y, control.cx, control.cy));
+        widget->setGeometry(Place(units, control));
         widget->show();
     }
-    for (QWidget* box : groupBoxes) {
-        box->lower();
+}
+
+QWidget* PageControls::MakePushButton(const ControlTemplate& control) {
+    auto* button = new QPushButton(ToQString(control.caption), &m_area);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    // A caption of symbols ("<-", "+/-") keeps its left-to-right form in a
+    // right-to-left window, as a dialog's does.
+    const QString caption = button->text();
+    if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
+        button->setLayoutDirection(Qt::LeftToRight);
     }
-    LayOut(units);
+    button->setAccessibleName(ToQString(AccessibleControlName(m_page.Template(), control)));
+    const int id = control.id;
+    connect(button, &QPushButton::clicked, this, [this, id] { OnClicked(id); });
+    return button;
+}
+
+QWidget* PageControls::MakeRadioButton(const ControlTemplate& control, QButtonGroup& group) {
+    auto* radio = new QRadioButton(ToQString(control.caption), &m_area);
+    // Exclusivity comes from the template's group (a button in a QButtonGroup
+    // follows the group, not its siblings); auto exclusivity stays on, as it
+    // makes Qt present the button as a radio button rather than a check box.
+    group.addButton(radio, control.id);
+    radio->setChecked(m_page.IsChecked(control.id));
+    radio->setAccessibleName(ToQString(AccessibleControlName(m_page.Template(), control)));
+    return radio;
+}
+
+void PageControls::Register(QWidget& widget, const ControlTemplate& control, QStyle* style) {
+    m_placed.push_back({&widget, &control});
+    widget.setObjectName(ToQString(control.name));
+    DescribeControl(widget, m_page.Template(), control);
+    widget.setEnabled(!control.disabled);
+    if (control.kind == ControlKind::PushButton || control.kind == ControlKind::AutoRadioButton ||
+        control.kind == ControlKind::ListBox) {
+        widget.setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        m_tabOrder.push_back(&widget);
+        if (style != nullptr && control.kind != ControlKind::ListBox) {
+            // Given before the widget is first polished, which showing does,
+            // so that it is polished once, in this style.
+            widget.setStyle(style);
+        }
+    }
+    if (control.id != skelmar::IDC_STATIC) {
+        m_controls[control.id] = &widget;
+    }
+}
+
+void PageControls::ConnectRadioGroups() {
+    for (QButtonGroup* group : m_radioGroups) {
+        // Checking by any means runs the command; a click that checks nothing,
+        // on the button already checked, runs it too (as the accessibility
+        // action, which is that click, does).
+        connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+            if (checked) {
+                OnRadioChecked(id);
+            }
+        });
+        connect(group, &QButtonGroup::idClicked, this, [this](int id) { OnRadioClicked(id); });
+    }
+}
+
+void PageControls::SetTabOrder() {
     for (size_t i = 1; i < m_tabOrder.size(); ++i) {
         QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
     }
-    m_page.SetCheckView(this);
+    for (QButtonGroup* group : m_radioGroups) {
+        KeepTabStopOnCheckedButton(*group);
+    }
+}
+
+QRect PageControls::Place(const DialogUnits& units, const ControlTemplate& control) const {
+    // Right to left, the page is mirrored as a dialog is: each control at
+    // its mirrored place in dialog units.
+    const int x = m_area.layoutDirection() == Qt::RightToLeft
+                      ? m_page.Template().cx - control.x - control.cx
+                      : control.x;
+    return units.ToPixels(x, control.y, control.cx, control.cy);
 }
 
 void PageControls::LayOut(const DialogUnits& units) {
     for (const auto& [widget, control] : m_placed) {
-        QRect geometry = units.ToPixels(control->x, control->y, control->cx, control->cy);
+        QRect geometry = Place(units, *control);
         if (control->kind == ControlKind::StaticText) {
             geometry = FitAroundCentre(*widget, geometry, m_area.rect());
         }
@@ -204,9 +300,9 @@ void PageControls::OnClicked(int id) {
     // same to its own state and then runs the command.
     m_page.Click(id);
     // Whatever the command did to the check state, the widgets show the page's.
-    for (const auto& [radioId, group] : m_radioGroups) {
-        if (auto* button = qobject_cast<QAbstractButton*>(Control(radioId))) {
-            SetButtonChecked(*button, m_page.IsChecked(radioId));
+    for (const QButtonGroup* group : m_radioGroups) {
+        for (QAbstractButton* button : group->buttons()) {
+            SetButtonChecked(*button, m_page.IsChecked(group->id(button)));
         }
     }
 }

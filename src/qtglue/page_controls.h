@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <unordered_map>
 #include <vector>
 
@@ -23,8 +24,8 @@ namespace skelmar::qtglue {
 class PageControls : public QObject, public pagekit::CheckView {
   public:
     // Builds the controls of `page` (which must be created) on `area`, the
-    // page's tab, and shows them. The focusable controls are drawn in
-    // `style` (a child of the caller's, outliving them); without one, in
+    // page's tab, and shows them. The buttons are drawn in `style` (a child
+    // of the caller's, outliving them); without one, and the lists always, in
     // the application's.
     PageControls(pagekit::Page& page, QWidget& area, const DialogUnits& units,
                  QStyle* style = nullptr);
@@ -41,10 +42,24 @@ class PageControls : public QObject, public pagekit::CheckView {
     void CheckChanged(int id, bool checked) override;
 
     // Places every control by its template in `units` (again, after a change of
-    // font or DPI), and fits the button captions to their new sizes.
+    // font, DPI or layout direction), and fits the button captions to their
+    // new sizes.
     void LayOut(const DialogUnits& units);
 
   private:
+    // The steps of building: one widget per control of the template, each
+    // named, described and given its style as it is made; then the radio
+    // groups' signals (once every button shows its page's state) and the
+    // tab order.
+    void MakeWidgets(const DialogUnits& units, QStyle* style);
+    QWidget* MakePushButton(const skelmar::ControlTemplate& control);
+    QWidget* MakeRadioButton(const skelmar::ControlTemplate& control, QButtonGroup& group);
+    void Register(QWidget& widget, const skelmar::ControlTemplate& control, QStyle* style);
+    void ConnectRadioGroups();
+    // Where `control` goes in `units`, mirrored in a right-to-left layout.
+    QRect Place(const DialogUnits& units, const skelmar::ControlTemplate& control) const;
+    void SetTabOrder();
+
     void OnClicked(int id);
     void OnRadioChecked(int id);
     void OnRadioClicked(int id);
@@ -59,7 +74,7 @@ class PageControls : public QObject, public pagekit::CheckView {
     QWidget& m_area;
     std::vector<Placed> m_placed;  // every widget made, with the template it was made from
     std::unordered_map<int, QWidget*> m_controls;
-    std::unordered_map<int, QButtonGroup*> m_radioGroups;  // by radio button id
+    std::vector<QButtonGroup*> m_radioGroups;  // a radio button's id in its group is its own
     std::vector<QWidget*> m_tabOrder;
     bool m_following = false;  // set while the widgets are being brought in step
     int m_checkedByPress = 0;  // the radio button whose checking ran its command just now

@@ -16,6 +16,10 @@ namespace {
 
 using Controls1 = std::array<ControlTemplate, 1>;
 
+// A control's identifier and its name, written once: "SKELMAR_CONTROL(IDC_CLEAR)"
+// stands for "IDC_CLEAR, \"IDC_CLEAR\"".
+#define SKELMAR_CONTROL(identifier) identifier, #identifier
+
 constexpr ControlTemplate Button(int id, std::string_view name, std::string_view caption, int x,
                                  int y, int cx, int cy) {
     return {ControlKind::PushButton, id, name, caption, x, y, cx, cy, false, true, false, false};
@@ -61,29 +65,29 @@ constexpr auto Concat(const std::array<ControlTemplate, N>&... parts) {
 
 // In tab order: clear keys, memory keys, then the digit pad row by row.
 constexpr std::array<ControlTemplate, 23> kKeypad = {
-    Button(IDC_CLEAR, "IDC_CLEAR", "C", 169, 14, 16, 14),
-    Button(IDC_CLEAR_ENTRY, "IDC_CLEAR_ENTRY", "CE", 189, 14, 16, 14),
-    Button(IDC_BACKSPACE, "IDC_BACKSPACE", "<-", 209, 14, 16, 14),
-    Button(IDC_MEMORY_CLEAR, "IDC_MEMORY_CLEAR", "MC", 169, 40, 16, 14),
-    Button(IDC_MEMORY_RECALL, "IDC_MEMORY_RECALL", "MR", 189, 40, 16, 14),
-    Button(IDC_MEMORY_STORE, "IDC_MEMORY_STORE", "MS", 209, 40, 16, 14),
-    Button(IDC_DIGIT7, "IDC_DIGIT7", "7", 169, 65, 11, 14),
-    Button(IDC_DIGIT8, "IDC_DIGIT8", "8", 184, 65, 11, 14),
-    Button(IDC_DIGIT9, "IDC_DIGIT9", "9", 199, 65, 11, 14),
-    Button(IDC_MULTIPLY, "IDC_MULTIPLY", "*", 214, 65, 11, 14),
-    Button(IDC_DIGIT4, "IDC_DIGIT4", "4", 169, 82, 11, 14),
-    Button(IDC_DIGIT5, "IDC_DIGIT5", "5", 184, 82, 11, 14),
-    Button(IDC_DIGIT6, "IDC_DIGIT6", "6", 199, 82, 11, 14),
-    Button(IDC_SUBTRACT, "IDC_SUBTRACT", "-", 214, 82, 11, 14),
-    Button(IDC_DIGIT1, "IDC_DIGIT1", "1", 169, 99, 11, 14),
-    Button(IDC_DIGIT2, "IDC_DIGIT2", "2", 184, 99, 11, 14),
-    Button(IDC_DIGIT3, "IDC_DIGIT3", "3", 199, 99, 11, 14),
-    Button(IDC_ADD, "IDC_ADD", "+", 214, 99, 11, 14),
-    Button(IDC_DIGIT0, "IDC_DIGIT0", "0", 169, 117, 11, 14),
-    Button(IDC_SIGN, "IDC_SIGN", "+/-", 184, 117, 11, 14),
-    Button(IDC_POINT, "IDC_POINT", ".", 199, 117, 11, 14),
-    Button(IDC_DIVIDE, "IDC_DIVIDE", "/", 214, 117, 11, 14),
-    Button(IDC_EQUALS, "IDC_EQUALS", "=", 214, 134, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_CLEAR), "C", 169, 14, 16, 14),
+    Button(SKELMAR_CONTROL(IDC_CLEAR_ENTRY), "CE", 189, 14, 16, 14),
+    Button(SKELMAR_CONTROL(IDC_BACKSPACE), "<-", 209, 14, 16, 14),
+    Button(SKELMAR_CONTROL(IDC_MEMORY_CLEAR), "MC", 169, 40, 16, 14),
+    Button(SKELMAR_CONTROL(IDC_MEMORY_RECALL), "MR", 189, 40, 16, 14),
+    Button(SKELMAR_CONTROL(IDC_MEMORY_STORE), "MS", 209, 40, 16, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT7), "7", 169, 65, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT8), "8", 184, 65, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT9), "9", 199, 65, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_MULTIPLY), "*", 214, 65, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT4), "4", 169, 82, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT5), "5", 184, 82, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT6), "6", 199, 82, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_SUBTRACT), "-", 214, 82, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT1), "1", 169, 99, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT2), "2", 184, 99, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT3), "3", 199, 99, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_ADD), "+", 214, 99, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIGIT0), "0", 169, 117, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_SIGN), "+/-", 184, 117, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_POINT), ".", 199, 117, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_DIVIDE), "/", 214, 117, 11, 14),
+    Button(SKELMAR_CONTROL(IDC_EQUALS), "=", 214, 134, 11, 14),
 };
 
 // The uncaptioned frames around the clear keys, the memory keys and the digit pad.
@@ -93,24 +97,24 @@ constexpr std::array<ControlTemplate, 3> kKeypadFrames = {
     Frame({}, 163, 57, 68, 95),
 };
 
-constexpr Controls1 kTape = {List(IDC_TAPE, "IDC_TAPE", 235, 20, 86, 132, false, true)};
-constexpr Controls1 kDisplay = {List(IDC_DISPLAY, "IDC_DISPLAY", 235, 10, 86, 11, false, false)};
+constexpr Controls1 kTape = {List(SKELMAR_CONTROL(IDC_TAPE), 235, 20, 86, 132, false, true)};
+constexpr Controls1 kDisplay = {List(SKELMAR_CONTROL(IDC_DISPLAY), 235, 10, 86, 11, false, false)};
 
 // --- Temperature ------------------------------------------------------------------
 
 constexpr std::array<ControlTemplate, 12> kTemperatureButtons = {
-    Radio(IDC_FAHRENHEIT, "IDC_FAHRENHEIT", "Fahrenheit", 28, 18, 53, 10, true, true),
-    Radio(IDC_CELSIUS, "IDC_CELSIUS", "Celsius", 82, 18, 38, 10, false, false),
-    Radio(IDC_KELVIN, "IDC_KELVIN", "Kelvin", 121, 18, 35, 10, false, false),
-    Button(IDC_STORE_TEMPERATURE, "IDC_STORE_TEMPERATURE", "Temperature", 28, 40, 46, 14),
-    Button(IDC_STORE_DEW_POINT, "IDC_STORE_DEW_POINT", "Dew Point", 78, 40, 40, 14),
-    Button(IDC_STORE_HUMIDITY, "IDC_STORE_HUMIDITY", "Humidity", 122, 40, 34, 14),
-    Button(IDC_RECALL_TEMPERATURE, "IDC_RECALL_TEMPERATURE", "Temperature", 27, 66, 46, 14),
-    Button(IDC_RECALL_DEW_POINT, "IDC_RECALL_DEW_POINT", "Dew Point", 77, 66, 40, 14),
-    Button(IDC_RECALL_HUMIDITY, "IDC_RECALL_HUMIDITY", "Humidity", 121, 66, 34, 14),
-    Button(IDC_CALC_HEAT_INDEX, "IDC_CALC_HEAT_INDEX", "Heat Index", 27, 93, 46, 14),
-    Button(IDC_CALC_DEW_POINT, "IDC_CALC_DEW_POINT", "Dew Point", 77, 93, 40, 14),
-    Button(IDC_CALC_HUMIDITY, "IDC_CALC_HUMIDITY", "Humidity", 121, 93, 34, 14),
+    Radio(SKELMAR_CONTROL(IDC_FAHRENHEIT), "Fahrenheit", 28, 18, 53, 10, true, true),
+    Radio(SKELMAR_CONTROL(IDC_CELSIUS), "Celsius", 82, 18, 38, 10, false, false),
+    Radio(SKELMAR_CONTROL(IDC_KELVIN), "Kelvin", 121, 18, 35, 10, false, false),
+    Button(SKELMAR_CONTROL(IDC_STORE_TEMPERATURE), "Temperature", 28, 40, 46, 14),
+    Button(SKELMAR_CONTROL(IDC_STORE_DEW_POINT), "Dew Point", 78, 40, 40, 14),
+    Button(SKELMAR_CONTROL(IDC_STORE_HUMIDITY), "Humidity", 122, 40, 34, 14),
+    Button(SKELMAR_CONTROL(IDC_RECALL_TEMPERATURE), "Temperature", 27, 66, 46, 14),
+    Button(SKELMAR_CONTROL(IDC_RECALL_DEW_POINT), "Dew Point", 77, 66, 40, 14),
+    Button(SKELMAR_CONTROL(IDC_RECALL_HUMIDITY), "Humidity", 121, 66, 34, 14),
+    Button(SKELMAR_CONTROL(IDC_CALC_HEAT_INDEX), "Heat Index", 27, 93, 46, 14),
+    Button(SKELMAR_CONTROL(IDC_CALC_DEW_POINT), "Dew Point", 77, 93, 40, 14),
+    Button(SKELMAR_CONTROL(IDC_CALC_HUMIDITY), "Humidity", 121, 93, 34, 14),
 };
 
 constexpr std::array<ControlTemplate, 3> kTemperatureFrames = {
@@ -128,18 +132,18 @@ constexpr auto kTemperatureControls =
 // --- Wind -------------------------------------------------------------------------
 
 constexpr std::array<ControlTemplate, 12> kWindButtons = {
-    Radio(IDC_MPH, "IDC_MPH", "mph", 28, 18, 29, 10, true, true),
-    Radio(IDC_KNOTS, "IDC_KNOTS", "knots", 59, 18, 33, 10, false, true),
-    Radio(IDC_KMH, "IDC_KMH", "km/h", 94, 18, 33, 10, false, true),
-    Radio(IDC_MPS, "IDC_MPS", "m/s", 129, 18, 28, 10, false, true),
-    Radio(IDC_FAHRENHEIT, "IDC_FAHRENHEIT", "Fahrenheit", 28, 43, 53, 10, true, true),
-    Radio(IDC_CELSIUS, "IDC_CELSIUS", "Celsius", 82, 43, 38, 10, false, false),
-    Radio(IDC_KELVIN, "IDC_KELVIN", "Kelvin", 121, 43, 35, 10, false, false),
-    Button(IDC_STORE_WIND_SPEED, "IDC_STORE_WIND_SPEED", "Wind Speed", 28, 65, 46, 14),
-    Button(IDC_STORE_TEMPERATURE, "IDC_STORE_TEMPERATURE", "Temperature", 78, 65, 47, 14),
-    Button(IDC_RECALL_WIND_SPEED, "IDC_RECALL_WIND_SPEED", "Wind Speed", 27, 91, 46, 14),
-    Button(IDC_RECALL_TEMPERATURE, "IDC_RECALL_TEMPERATURE", "Temperature", 77, 91, 47, 14),
-    Button(IDC_CALC_WIND_CHILL, "IDC_CALC_WIND_CHILL", "Wind Chill", 28, 118, 46, 14),
+    Radio(SKELMAR_CONTROL(IDC_MPH), "mph", 28, 18, 29, 10, true, true),
+    Radio(SKELMAR_CONTROL(IDC_KNOTS), "knots", 59, 18, 33, 10, false, true),
+    Radio(SKELMAR_CONTROL(IDC_KMH), "km/h", 94, 18, 33, 10, false, true),
+    Radio(SKELMAR_CONTROL(IDC_MPS), "m/s", 129, 18, 28, 10, false, true),
+    Radio(SKELMAR_CONTROL(IDC_FAHRENHEIT), "Fahrenheit", 28, 43, 53, 10, true, true),
+    Radio(SKELMAR_CONTROL(IDC_CELSIUS), "Celsius", 82, 43, 38, 10, false, false),
+    Radio(SKELMAR_CONTROL(IDC_KELVIN), "Kelvin", 121, 43, 35, 10, false, false),
+    Button(SKELMAR_CONTROL(IDC_STORE_WIND_SPEED), "Wind Speed", 28, 65, 46, 14),
+    Button(SKELMAR_CONTROL(IDC_STORE_TEMPERATURE), "Temperature", 78, 65, 47, 14),
+    Button(SKELMAR_CONTROL(IDC_RECALL_WIND_SPEED), "Wind Speed", 27, 91, 46, 14),
+    Button(SKELMAR_CONTROL(IDC_RECALL_TEMPERATURE), "Temperature", 77, 91, 47, 14),
+    Button(SKELMAR_CONTROL(IDC_CALC_WIND_CHILL), "Wind Chill", 28, 118, 46, 14),
 };
 
 constexpr std::array<ControlTemplate, 4> kWindFrames = {
@@ -157,20 +161,22 @@ constexpr auto kWindControls =
 // --- Pressure ---------------------------------------------------------------------
 
 constexpr std::array<ControlTemplate, 14> kPressureButtons = {
-    Radio(IDC_INHG, "IDC_INHG", "Inches Hg", 28, 18, 49, 10, true, true),
-    Radio(IDC_MMHG, "IDC_MMHG", "mm Hg", 80, 18, 38, 10, false, true),
-    Radio(IDC_MILLIBAR, "IDC_MILLIBAR", "millibar", 121, 18, 37, 10, false, true),
-    Radio(IDC_FEET, "IDC_FEET", "Feet", 28, 43, 30, 10, true, false),
-    Radio(IDC_METERS, "IDC_METERS", "Meters", 64, 43, 37, 10, false, false),
-    Button(IDC_STORE_SEA_LEVEL, "IDC_STORE_SEA_LEVEL", "Sea Level", 28, 66, 48, 14),
-    Button(IDC_STORE_OBSERVED, "IDC_STORE_OBSERVED", "Observed", 78, 66, 48, 14),
-    Button(IDC_STORE_ALTITUDE, "IDC_STORE_ALTITUDE", "Altitude", 128, 66, 28, 14),
-    Button(IDC_RECALL_SEA_LEVEL, "IDC_RECALL_SEA_LEVEL", "Sea Level", 27, 92, 48, 14),
-    Button(IDC_RECALL_OBSERVED, "IDC_RECALL_OBSERVED", "Observed", 77, 92, 48, 14),
-    Button(IDC_RECALL_ALTITUDE, "IDC_RECALL_ALTITUDE", "Altitude", 127, 92, 28, 14),
-    Button(IDC_CALC_SEA_LEVEL, "IDC_CALC_SEA_LEVEL", "Sea Level", 28, 120, 48, 14),
-    Button(IDC_CALC_OBSERVED, "IDC_CALC_OBSERVED", "Observed", 78, 120, 48, 14),
-    Button(IDC_CALC_ALTITUDE, "IDC_CALC_ALTITUDE", "Altitude", 128, 120, 28, 14),
+    Radio(SKELMAR_CONTROL(IDC_INHG), "Inches Hg", 28, 18, 49, 10, true, true),
+    Radio(SKELMAR_CONTROL(IDC_MMHG), "mm Hg", 80, 18, 38, 10, false, true),
+    Radio(SKELMAR_CONTROL(IDC_MILLIBAR), "millibar", 121, 18, 37, 10, false, true),
+    // A tab stop as every unit group is: a group that no key reaches would leave
+    // the altitude unit to the mouse.
+    Radio(SKELMAR_CONTROL(IDC_FEET), "Feet", 28, 43, 30, 10, true, true),
+    Radio(SKELMAR_CONTROL(IDC_METERS), "Meters", 64, 43, 37, 10, false, false),
+    Button(SKELMAR_CONTROL(IDC_STORE_SEA_LEVEL), "Sea Level", 28, 66, 48, 14),
+    Button(SKELMAR_CONTROL(IDC_STORE_OBSERVED), "Observed", 78, 66, 48, 14),
+    Button(SKELMAR_CONTROL(IDC_STORE_ALTITUDE), "Altitude", 128, 66, 28, 14),
+    Button(SKELMAR_CONTROL(IDC_RECALL_SEA_LEVEL), "Sea Level", 27, 92, 48, 14),
+    Button(SKELMAR_CONTROL(IDC_RECALL_OBSERVED), "Observed", 77, 92, 48, 14),
+    Button(SKELMAR_CONTROL(IDC_RECALL_ALTITUDE), "Altitude", 127, 92, 28, 14),
+    Button(SKELMAR_CONTROL(IDC_CALC_SEA_LEVEL), "Sea Level", 28, 120, 48, 14),
+    Button(SKELMAR_CONTROL(IDC_CALC_OBSERVED), "Observed", 78, 120, 48, 14),
+    Button(SKELMAR_CONTROL(IDC_CALC_ALTITUDE), "Altitude", 128, 120, 28, 14),
 };
 
 constexpr std::array<ControlTemplate, 3> kPressureFrames = {
@@ -190,9 +196,9 @@ constexpr auto kPressureControls = Concat(kPressureButtons, kKeypad, kPressureFr
 // --- Precipitation ----------------------------------------------------------------
 
 constexpr std::array<ControlTemplate, 3> kPrecipitationButtons = {
-    Radio(IDC_INCHES, "IDC_INCHES", "inches", 28, 18, 37, 10, true, true),
-    Radio(IDC_CM, "IDC_CM", "cm", 71, 18, 25, 10, false, true),
-    Radio(IDC_MM, "IDC_MM", "mm", 102, 18, 27, 10, false, true),
+    Radio(SKELMAR_CONTROL(IDC_INCHES), "inches", 28, 18, 37, 10, true, true),
+    Radio(SKELMAR_CONTROL(IDC_CM), "cm", 71, 18, 25, 10, false, true),
+    Radio(SKELMAR_CONTROL(IDC_MM), "mm", 102, 18, 27, 10, false, true),
 };
 
 constexpr Controls1 kPrecipitationFrames = {Frame("Units", 7, 7, 153, 26)};
@@ -204,7 +210,7 @@ constexpr auto kPrecipitationControls =
 
 constexpr auto kBaseControls =
     Concat(Controls1{Frame({}, 7, 7, 151, 145)}, kKeypad,
-           Controls1{List(IDC_TAPE, "IDC_TAPE", 236, 7, 85, 145, true, true)});
+           Controls1{List(SKELMAR_CONTROL(IDC_TAPE), 236, 7, 85, 145, true, true)});
 
 // --- About ------------------------------------------------------------------------
 
@@ -275,6 +281,8 @@ static_assert(std::is_sorted(kPages.begin(), kPages.end(),
                              [](const PageTemplate& a, const PageTemplate& b) {
                                  return a.id < b.id;
                              }));
+
+#undef SKELMAR_CONTROL
 
 #define SKELMAR_NAMED(identifier)      \
     std::pair<std::string_view, int> { \

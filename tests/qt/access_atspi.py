@@ -103,7 +103,7 @@ steps = [
     lambda: act(find(frame, "2", "push button"), "Press"),
     lambda: act(find(frame, "1", "push button"), "Press"),
     lambda: act(find(frame, "2", "push button"), "Press"),
-    # A screen reader's action on a radio button toggles it, with no click.
+    # A screen reader's action on a radio button clicks it.
     lambda: act(celsius, "Toggle"),
     lambda: act(find(frame, "Add", "push button"), "Press"),
     lambda: act(find(frame, "Equals", "push button"), "Press"),
@@ -137,14 +137,34 @@ check(events == ["insert 2", "delete 2", "insert 21", "delete 21", "insert 212",
 check(display.queryText().getText(0, -1) == "200", "the display's text reads 200")
 check(checked(celsius) and not checked(fahrenheit), "the toggled Celsius is the one checked")
 
+# The action on the checked Celsius is its click, as a mouse click is: its
+# command ends the replacing of "+" by "*" (else 5 * 3 = 15).
+for node, action in [(find(frame, "5", "push button"), "Press"),
+                     (find(frame, "Add", "push button"), "Press"),
+                     (celsius, "Toggle"),
+                     (find(frame, "Multiply", "push button"), "Press"),
+                     (find(frame, "3", "push button"), "Press"),
+                     (find(frame, "Equals", "push button"), "Press")]:
+    act(node, action)
+    time.sleep(0.3)
+check(display.queryText().getText(0, -1) == "30",
+      "the toggle on the checked Celsius runs its command: 5 + 5, times 3 (%r)"
+      % display.queryText().getText(0, -1))
+
+# The last result is a notification, shown, in a status bar.
+status = find(frame, "Result", "status bar")
+notices = [n.name for n in walk(status) if n.getRoleName() == "notification" and showing(n)] \
+    if status is not None else None
+check(notices == ["30"], "the status bar shows the notification 30: %s" % notices)
+
 # Another tab: the Temperature page's display is no longer showing.
 act(find(frame, "Wind", "page tab"), "Press")
 time.sleep(0.5)
 wind_display = next((n for n in walk(frame)
                      if n.name == "Display" and n.getRoleName() == "text" and showing(n)), None)
 check(not showing(display), "the hidden page's display is not showing")
-check(wind_display is not None and wind_display.queryText().getText(0, -1) == "200",
-      "the Wind page's display shows 200")
+check(wind_display is not None and wind_display.queryText().getText(0, -1) == "30",
+      "the Wind page's display shows 30")
 
 program.terminate()
 program.wait()

@@ -43,6 +43,8 @@ struct TextEvent {
 std::vector<TextEvent>* g_textEvents = nullptr;
 // The names of the interfaces the focus events name.
 QStringList* g_focusEvents = nullptr;
+// The names of the notifications shown, as a screen reader speaks them.
+QStringList* g_notices = nullptr;
 
 void RecordEvent(QAccessibleEvent* event) {
     if (g_textEvents == nullptr) {
@@ -51,6 +53,12 @@ void RecordEvent(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Focus && g_focusEvents != nullptr) {
         QAccessibleInterface* focused = event->accessibleInterface();
         *g_focusEvents << (focused != nullptr ? focused->text(QAccessible::Name) : QString());
+    }
+    if (event->type() == QAccessible::ObjectShow && g_notices != nullptr) {
+        QAccessibleInterface* shown = event->accessibleInterface();
+        if (shown != nullptr && shown->role() == QAccessible::Notification) {
+            *g_notices << shown->text(QAccessible::Name);
+        }
     }
     const QString object = event->object() != nullptr ? event->object()->objectName() : QString();
     if (event->type() == QAccessible::TextInserted) {
@@ -85,10 +93,13 @@ class AccessTest : public QObject {
     void everyQuantityButtonHasATooltip();
     void everyWayOfPressingARadio_data();
     void everyWayOfPressingARadio();
+    void actionOnTheCheckedRadioIsTheClick_data();
+    void actionOnTheCheckedRadioIsTheClick();
     void everyWayOfPressingAButton_data();
     void everyWayOfPressingAButton();
     void displayAnnouncesEveryText_data();
     void displayAnnouncesEveryText();
+    void resultsAreToldWhereverTheFocusIs();
     void hiddenDisplayIsNotShowing();
     void focusOnTheDisplay();
     void keypadDecimalKeyByItsKey_data();
@@ -108,6 +119,7 @@ class AccessTest : public QObject {
     std::unique_ptr<Session> m_session;
     std::vector<TextEvent> m_events;
     QStringList m_focusEvents;
+    QStringList m_notices;
     QAccessible::UpdateHandler m_previousHandler = nullptr;
 };
 
@@ -127,8 +139,10 @@ void AccessTest::init() {
     QVERIFY(QTest::qWaitForWindowActive(&m_session->window));
     m_events.clear();
     m_focusEvents.clear();
+    m_notices.clear();
     g_textEvents = &m_events;
     g_focusEvents = &m_focusEvents;
+    g_notices = &m_notices;
     m_previousHandler = QAccessible::installUpdateHandler(&RecordEvent);
 }
 
@@ -136,6 +150,7 @@ void AccessTest::cleanup() {
     QAccessible::installUpdateHandler(m_previousHandler);
     g_textEvents = nullptr;
     g_focusEvents = nullptr;
+    g_notices = nullptr;
     m_session.reset();
 }
 
@@ -407,6 +422,42 @@ void AccessTest::everyWayOfPressingARadio() {
     QCOMPARE(DisplayText(m_session->window), QStringLiteral("212"));
 }
 
+void AccessTest::actionOnTheCheckedRadioIsTheClick_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("display");  // after 5 +, the way on Fahrenheit, * 3 =
+    // Alone, "*" right after "+" only replaces it: 5 * 3.
+    QTest::newRow("not pressed") << "none"
+                                 << "15";
+    // A press of the checked button runs its command, which ends the
+    // replacing: 5 + 5, times 3.
+    QTest::newRow("mouse") << "mouse"
+                           << "30";
+    QTest::newRow("accessibility toggle") << "toggle"
+                                          << "30";
+    QTest::newRow("accessibility press") << "press"
+                                         << "30";
+}
+
+void AccessTest::actionOnTheCheckedRadioIsTheClick() {
+    QFETCH(QString, way);
+    QFETCH(QString, display);
+    using namespace skelmar;
+    ClicksOn(m_session->window, {IDC_DIGIT5, IDC_ADD});
+    auto* fahrenheit = qobject_cast<QAbstractButton*>(Control(m_session->window, IDC_FAHRENHEIT));
+    QVERIFY(fahrenheit->isChecked());
+    if (way == "mouse") {
+        QTest::mouseClick(fahrenheit, Qt::LeftButton);
+    } else if (way != "none") {
+        QAccessibleActionInterface* actions = Accessible(IDC_FAHRENHEIT)->actionInterface();
+        QVERIFY(actions != nullptr);
+        actions->doAction(way == "toggle" ? QAccessibleActionInterface::toggleAction()
+                                          : QAccessibleActionInterface::pressAction());
+    }
+    QVERIFY(fahrenheit->isChecked());
+    ClicksOn(m_session->window, {IDC_MULTIPLY, IDC_DIGIT3, IDC_EQUALS});
+    QCOMPARE(DisplayText(m_session->window), display);
+}
+
 void AccessTest::everyWayOfPressingAButton_data() {
     QTest::addColumn<QString>("way");
     QTest::newRow("mouse") << "mouse";
@@ -480,9 +531,96 @@ void AccessTest::displayAnnouncesEveryText() {
     QAccessibleTextInterface* content = display->textInterface();
     QVERIFY(content != nullptr);
     QCOMPARE(content->text(0, content->characterCount()), text);
+    // The line at any offset, and the run of attributes, is the whole text
+    // (a screen reader reads the line run by run).
+    int start = -1;
+    int end = -1;
+    QCOMPARE(content->textAtOffset(0, QAccessible::LineBoundary, &start, &end), text);
+    QCOMPARE(end - start, text.size());
+    content->attributes(0, &start, &end);
+    QCOMPARE(end - start, text.size());
     QCOMPARE(display->text(QAccessible::Name), QStringLiteral("Display"));
     QVERIFY(display->state().readOnly);
     QCOMPARE(display->childCount(), 0);
+}
+
+void AccessTest::resultsAreToldWhereverTheFocusIs() {
+    // Each new display text is shown as a notification, which a screen
+    // reader speaks wherever the focus is; the focus stays where it was.
+    using namespace skelmar;
+    const auto told = [this] {
+        QCoreApplication::processEvents();
+        const QStringList notices = m_notices;
+        m_notices.clear();
+        return notices;
+    };
+    // As typed: each key is handled, and its text told, before the next.
+    const auto type = [](QWidget* to, const QString& keys) {
+        for (const QChar key : keys) {
+            QTest::keyClicks(to, key);
+            QCoreApplication::processEvents();
+        }
+    };
+    QWidget* celsius = Control(m_session->window, IDC_CELSIUS);
+    QWidget* display = Control(m_session->window, IDC_DISPLAY);
+    celsius->setFocus(Qt::OtherFocusReason);
+    for (const int id : {IDC_DIGIT1, IDC_DIGIT2, IDC_ADD, IDC_DIGIT3, IDC_EQUALS}) {
+        auto* button = qobject_cast<QAbstractButton*>(Control(m_session->window, id));
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QTest::qWait(250);  // the press is an animated click
+    }
+    QCOMPARE(told(), (QStringList{"1", "12", "3", "15"}));
+    QCOMPARE(QApplication::focusWidget(), celsius);
+
+    // Typed keys with the focus on a button; a unit change; the same text
+    // again, told again (a second "=" shows the 4 once more).
+    QWidget* store = Control(m_session->window, IDC_STORE_TEMPERATURE);
+    store->setFocus(Qt::OtherFocusReason);
+    type(store, "9*2=");
+    QCOMPARE(told(), (QStringList{"9", "2", "18"}));
+    Click(m_session->window, IDC_CELSIUS);
+    QCOMPARE(told(), QStringList{"-7.77778"});
+    store->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(store, Qt::Key_Escape);  // an empty display says nothing
+    type(store, "2+2==");
+    QCOMPARE(told(), (QStringList{"2", "2", "4", "4"}));
+    QCOMPARE(QApplication::focusWidget(), store);
+
+    // Store shows nothing new; Recall and a paste do.
+    Click(m_session->window, IDC_STORE_TEMPERATURE);
+    QCOMPARE(told(), QStringList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Click(m_session->window, IDC_RECALL_TEMPERATURE);
+    QCOMPARE(told(), QStringList{"4"});
+    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(told(), QStringList{"42"});
+
+    // With the focus on the display itself, told all the same.
+    display->setFocus(Qt::TabFocusReason);
+    type(display, "+1=");
+    QCOMPARE(told(), (QStringList{"1", "43"}));
+    QCOMPARE(QApplication::focusWidget(), display);
+
+    // A tab change carries the number over, which is no new result: on a
+    // page shown the first time and on one shown again.
+    ClickTab(m_session->window, kWindTab);
+    ClickTab(m_session->window, kTemperatureTab);
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("43"));
+    QCOMPARE(told(), QStringList());
+
+    // The notices are notifications in a status bar, which no key reaches.
+    QWidget* status = m_session->window.findChild<QWidget*>(QStringLiteral("ResultStatus"));
+    QVERIFY(status != nullptr);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(status);
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QVERIFY(bar->childCount() > 0);
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QCOMPARE(bar->child(i)->role(), QAccessible::Notification);
+        QVERIFY(!bar->child(i)->state().focusable);
+    }
+    QVERIFY(!bar->state().focusable);
 }
 
 void AccessTest::hiddenDisplayIsNotShowing() {

@@ -1,8 +1,8 @@
 // How the window looks: group boxes with their captions on the frame's top
 // line and no control over a caption or a line; every caption whole; frames,
 // borders and focus rings that stand out in light, dark and high-contrast
-// palettes; the window's own icon; and all of it laid out again from dialog
-// units when the application's font changes while the program runs.
+// palettes and show whole at every scale; the window's own icon; and all of it laid out again from
+// dialog units when the application's font changes while the program runs.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -18,15 +18,21 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/skelmar_app.h"
 #include "qtglue/caption_fit.h"
+#include "qtglue/contrast_colors.h"
 #include "qtglue/dialog_units.h"
 #include "qtglue/group_frame.h"
 #include "qtglue/main_window.h"
@@ -109,6 +115,153 @@ void AddPalettes() {
         << MakePalette("#000000", "#ffffff", "#000000", "#ffffff", "#000000");
 }
 
+// The device pixels that the logical span [from, to) of a window drawn at
+// `scale` touches, whole or in part.
+std::pair<int, int> DeviceSpan(qreal from, qreal to, qreal scale) {
+    return {static_cast<int>(std::floor(from * scale)), static_cast<int>(std::ceil(to * scale))};
+}
+
+// Whether one row (`vertical`: one column) of device pixels within `across`
+// stands out from `background` by 3:1 over every pixel of `along`: a line a
+// user sees whole.
+bool HasLine(const QImage& image, bool vertical, std::pair<int, int> across,
+             std::pair<int, int> along, const QColor& background) {
+    for (int a = across.first; a < across.second; ++a) {
+        bool whole = true;
+        for (int b = along.first; b < along.second && whole; ++b) {
+            const QColor pixel = vertical ? image.pixelColor(a, b) : image.pixelColor(b, a);
+            whole = ContrastRatio(pixel, background) >= 3.0;
+        }
+        if (whole) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window drawn at `scale` device pixels per logical pixel, as a screen
+// of that scale shows it.
+QImage Rendered(QWidget& window, qreal scale) {
+    QImage image((QSizeF(window.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::magenta);
+    window.render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The colour most pixels of `image` within `area` have: a widget's background.
+QColor CommonColor(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+// The highest contrast of a pixel of `image` within `area` against `background`:
+// for text, that of its glyphs' cores.
+double TopContrast(const QImage& image, const QRect& area, const QColor& background) {
+    double top = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            top = std::max(top, ContrastRatio(image.pixelColor(x, y), background));
+        }
+    }
+    return top;
+}
+
+// How many pixels within `area` of `image` stand out from `background` by 3:1.
+int Standing(const QImage& image, const QRect& area, const QColor& background) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += ContrastRatio(image.pixelColor(x, y), background) >= 3.0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// How many pixels within `area` changed from `before` to `after` and then
+// stand out by 3:1 from `background`, or, without one, from what was there.
+int Marked(const QImage& before, const QImage& after, const QRect& area,
+           const QColor& background = QColor()) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor was = before.pixelColor(x, y);
+            const QColor is = after.pixelColor(x, y);
+            count += is != was && ContrastRatio(is, background.isValid() ? background : was) >= 3.0
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+// The highest contrast against `background` of a pixel that changed from
+// `before` to `after` (1 if none did).
+double BestChange(const QImage& before, const QImage& after, const QColor& background) {
+    double best = 1.0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                best = std::max(best, ContrastRatio(after.pixelColor(x, y), background));
+            }
+        }
+    }
+    return best;
+}
+
+QImage Grabbed(QWidget& widget) {
+    QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// Where a control of `page` goes in `units`: at its template's place, or,
+// right to left, at the mirrored place in dialog units.
+QRect Placed(const DialogUnits& units, const skelmar::PageTemplate& page,
+             const ControlTemplate& control, bool mirrored) {
+    const int x = mirrored ? page.cx - control.x - control.cx : control.x;
+    return units.ToPixels(x, control.y, control.cx, control.cy);
+}
+
+// The part of `image` its drawing covers: every pixel that stands out from
+// the most common colour, the background.
+QImage Ink(const QImage& image) {
+    const QColor background = CommonColor(image, image.rect());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (ContrastRatio(image.pixelColor(x, y), background) >= 1.5) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return image.copy(ink);
+}
+
+// Whether two drawings of the same text match, up to the smoothing of a
+// glyph's edge at another fraction of a pixel.
+bool Alike(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    int same = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            same += ContrastRatio(a.pixelColor(x, y), b.pixelColor(x, y)) < 1.5 ? 1 : 0;
+        }
+    }
+    return same * 10 >= a.width() * a.height() * 9;
+}
+
 }  // namespace
 
 class LookTest : public QObject {
@@ -129,6 +282,12 @@ class LookTest : public QObject {
     void frameColourIsTheMidRoleWhereThatStandsOut();
     void displayBorderIsDrawnInTheFrameColour_data();
     void displayBorderIsDrawnInTheFrameColour();
+    void framesShowAtEveryScale_data();
+    void framesShowAtEveryScale();
+    void textMarksAndFocusStandOut_data();
+    void textMarksAndFocusStandOut();
+    void rightToLeftMirrorsThePage_data();
+    void rightToLeftMirrorsThePage();
     void windowHasTheProgramIcon();
     void fontChangeLaysOutAgain_data();
     void fontChangeLaysOutAgain();
@@ -144,18 +303,21 @@ class LookTest : public QObject {
     QFont m_font;
     QPalette m_palette;
     QString m_style;
+    Qt::LayoutDirection m_direction = Qt::LeftToRight;
 };
 
 void LookTest::init() {
     m_font = QApplication::font();
     m_palette = QApplication::palette();
     m_style = QApplication::style()->name();
+    m_direction = QGuiApplication::layoutDirection();
 }
 
 void LookTest::cleanup() {
     QApplication::setStyle(QStyleFactory::create(m_style));
     QApplication::setFont(m_font);
     QApplication::setPalette(m_palette);
+    QGuiApplication::setLayoutDirection(m_direction);
 }
 
 void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
@@ -163,10 +325,12 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
     QCOMPARE(window.Units().BaseX(), units.BaseX());
     QCOMPARE(window.Units().BaseY(), units.BaseY());
     const pagekit::Sheet& sheet = app.Sheet();
+    const bool mirrored = window.layoutDirection() == Qt::RightToLeft;
     for (int i = 0; i < window.Tabs()->count(); ++i) {
         const skelmar::PageTemplate& page = sheet.GetPage(i)->Template();
         const QWidget* area = window.PageArea(i);
         QCOMPARE(area->size(), units.ToPixels(page.cx, page.cy));
+        QCOMPARE(area->layoutDirection(), window.layoutDirection());
         const skelmar::qtglue::PageControls* controls = window.Controls(i);
         QVERIFY(controls != nullptr);
 
@@ -177,7 +341,7 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
                 boxes.push_back(&control);
                 continue;
             }
-            const QRect expected = units.ToPixels(control.x, control.y, control.cx, control.cy);
+            const QRect expected = Placed(units, page, control, mirrored);
             if (control.kind == ControlKind::StaticText) {
                 const auto* text = area->findChild<QLabel*>();
                 QVERIFY(text != nullptr);
@@ -214,7 +378,7 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
         QCOMPARE(frames.size(), boxes.size());
         for (const ControlTemplate* box : boxes) {
             // The frame drawn for this box: its caption at its place.
-            const QRect expected = units.ToPixels(box->x, box->y, box->cx, box->cy);
+            const QRect expected = Placed(units, page, *box, mirrored);
             const auto found = std::find_if(frames.begin(), frames.end(), [&](GroupFrame* frame) {
                 return frame->Caption() == FromView(box->caption) && frame->geometry() == expected;
             });
@@ -222,9 +386,14 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
             const GroupFrame& frame = **found;
             const QRect caption = frame.CaptionRect().translated(frame.pos());
             if (!frame.Caption().isEmpty()) {
-                // Whole, with room before the frame's right-hand line.
-                QVERIFY2(caption.right() + 2 < frame.geometry().right(),
+                // Whole, with room before the frame's far line; at the
+                // left-hand corner, or right to left at the right-hand one.
+                QVERIFY2(caption.right() + 2 < frame.geometry().right() &&
+                             caption.left() - 2 > frame.geometry().left(),
                          qPrintable(Where(page, frame.Caption())));
+                QVERIFY2((caption.center().x() > frame.geometry().center().x()) == mirrored,
+                         qPrintable(
+                             Where(page, frame.Caption() + QStringLiteral(" on the wrong side"))));
                 QCOMPARE(caption.height(), frame.fontMetrics().height());
             }
             for (const QRect& control : occupied) {
@@ -436,6 +605,288 @@ void LookTest::displayBorderIsDrawnInTheFrameColour() {
                                     .arg(edge.y())
                                     .arg(window.name())));
         }
+    }
+}
+
+void LookTest::framesShowAtEveryScale_data() {
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}) {
+        QTest::addRow("%g", scale) << scale;
+    }
+}
+
+void LookTest::framesShowAtEveryScale() {
+    QFETCH(qreal, scale);
+    // Drawn at a scale on top of the screen's own, so that this also holds
+    // where the test runs with QT_SCALE_FACTOR or QT_FONT_DPI set.
+    Session session(Session::ShownOnly);
+    MainWindow& window = session.window;
+    const qreal total = scale * window.devicePixelRatioF();
+    const QColor background = window.palette().color(QPalette::Window);
+    for (const int tab : {skelmar::kTemperatureTab, skelmar::kPressureTab}) {
+        window.Tabs()->setCurrentIndex(tab);
+        const QWidget* area = window.PageArea(tab);
+        const QImage image = Rendered(window, total);
+        // The display lies over the tape's top edge; its bottom line stands
+        // for the tape's top one.
+        const QWidget* display = window.Controls(tab)->Control(skelmar::IDC_DISPLAY);
+        const QRect hidden(display->mapTo(&window, QPoint()), display->size());
+        const auto check = [&](const QWidget& widget, int topLine, const QRect& caption,
+                               const QString& what) {
+            const QRectF box(widget.mapTo(&window, QPoint()), widget.size());
+            // (A QRectF's right and bottom lie past its last pixel.) Each
+            // line within the device pixels of its logical pixel; its
+            // length checked away from the corners, where lines meet, and
+            // away from the caption.
+            const qreal top = box.top() + topLine;
+            const auto rows = DeviceSpan(top + 2, box.bottom() - 1, total);
+            const auto cols = DeviceSpan(box.left() + 2, box.right() - 1, total);
+            const struct {
+                const char* side;
+                bool vertical;
+                std::pair<int, int> across, along;
+            } sides[] = {
+                {"left", true, DeviceSpan(box.left(), box.left() + 1, total), rows},
+                {"right", true, DeviceSpan(box.right() - 1, box.right(), total), rows},
+                {"bottom", false, DeviceSpan(box.bottom() - 1, box.bottom(), total), cols},
+                {"top", false, DeviceSpan(top, top + 1, total),
+                 caption.isEmpty()
+                     ? cols
+                     : DeviceSpan(box.left() + caption.right() + 4, box.right() - 1, total)},
+            };
+            for (const auto& side : sides) {
+                if (&widget != display && side.side == std::string_view("top") &&
+                    hidden.contains(
+                        QPoint(static_cast<int>(box.center().x()), static_cast<int>(top)))) {
+                    continue;
+                }
+                QVERIFY2(HasLine(image, side.vertical, side.across, side.along, background),
+                         qPrintable(QStringLiteral("%1: no whole %2 line at scale %3")
+                                        .arg(what, side.side)
+                                        .arg(total)));
+            }
+        };
+        for (const GroupFrame* frame : FramesOf(*area)) {
+            check(*frame, frame->TopLineY(), frame->CaptionRect(),
+                  QStringLiteral("group \"%1\"").arg(frame->Caption()));
+        }
+        for (const int id : {skelmar::IDC_DISPLAY, skelmar::IDC_TAPE}) {
+            const QWidget* list = window.Controls(tab)->Control(id);
+            QVERIFY(list != nullptr);
+            check(*list, 0, QRect(), list->objectName());
+        }
+    }
+}
+
+void LookTest::textMarksAndFocusStandOut_data() {
+    QTest::addColumn<QString>("style");    // empty: the style the test started in
+    QTest::addColumn<QString>("palette");  // empty: the style's own
+    // The colours of a dark desktop theme and the two plain high-contrast
+    // schemes, over Qt's own styles; the Adwaita styles in their own colours;
+    // and whatever the test was started in (a platform theme, a -style).
+    const char* const palettes[] = {"", "dark", "black on white", "white on black"};
+    for (const char* style : {"Fusion", "Windows"}) {
+        for (const char* palette : palettes) {
+            QTest::addRow("%s %s", style, *palette ? palette : "own")
+                << QString::fromLatin1(style) << QString::fromLatin1(palette);
+        }
+    }
+    for (const char* style : {"Adwaita", "Adwaita-Dark", "HighContrast", "HighContrastInverse"}) {
+        QTest::addRow("%s", style) << QString::fromLatin1(style) << QString();
+    }
+    QTest::newRow("as started") << QString() << QString();
+}
+
+void LookTest::textMarksAndFocusStandOut() {
+    QFETCH(QString, style);
+    QFETCH(QString, palette);
+    if (!style.isEmpty()) {
+        QStyle* made = QStyleFactory::create(style);
+        if (made == nullptr) {
+            QSKIP("the style's plugin is not installed");
+        }
+        QApplication::setStyle(made);
+        if (palette.isEmpty()) {
+            QApplication::setPalette(made->standardPalette());
+        }
+    }
+    if (palette == QLatin1String("dark")) {
+        QApplication::setPalette(
+            MakePalette("#353535", "#eeeeec", "#2b2b2b", "#15539e", "#2d2d2d"));
+    } else if (palette == QLatin1String("black on white")) {
+        QApplication::setPalette(
+            MakePalette("#ffffff", "#000000", "#ffffff", "#000000", "#ffffff"));
+    } else if (palette == QLatin1String("white on black")) {
+        QApplication::setPalette(
+            MakePalette("#000000", "#ffffff", "#000000", "#ffffff", "#000000"));
+    }
+    using namespace skelmar;
+    Session session(Session::Active);
+    MainWindow& window = session.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ClicksOn(window, {IDC_DIGIT8, IDC_DIGIT8, IDC_DIGIT8, IDC_ADD, IDC_DIGIT8});
+    // The focus away from the controls measured, and not drawn as from the
+    // keyboard.
+    Control(window, IDC_DIGIT5)->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+
+    // Display and tape: the text against the list's own background.
+    for (const int id : {IDC_DISPLAY, IDC_TAPE}) {
+        auto* list = qobject_cast<QListView*>(Control(window, id));
+        QVERIFY(list != nullptr);
+        const QImage image = Grabbed(*list->viewport());
+        const QRect all = image.rect();
+        const QColor background = CommonColor(image, all);
+        const double text = TopContrast(image, all, background);
+        qInfo("%s text %.2f:1 on %s", qPrintable(list->objectName()), text,
+              qPrintable(background.name()));
+        QVERIFY2(
+            text >= 4.5,
+            qPrintable(
+                QStringLiteral("%1: text at %2:1").arg(list->objectName()).arg(text, 0, 'f', 2)));
+    }
+
+    // A button's caption and a radio button's against what they stand on.
+    for (const int id : {IDC_CLEAR, IDC_STORE_TEMPERATURE, IDC_CELSIUS}) {
+        auto* button = qobject_cast<QAbstractButton*>(Control(window, id));
+        QStyleOptionButton face;
+        face.initFrom(button);
+        const QRect label =
+            button->style()->subElementRect(qobject_cast<QRadioButton*>(button) != nullptr
+                                                ? QStyle::SE_RadioButtonContents
+                                                : QStyle::SE_PushButtonContents,
+                                            &face, button) &
+            button->rect();
+        const QImage image = Grabbed(*button);
+        const QColor under = CommonColor(image, label);
+        const double text = TopContrast(image, label, under);
+        qInfo("%s caption %.2f:1 on %s", qPrintable(button->objectName()), text,
+              qPrintable(under.name()));
+        QVERIFY2(text >= 4.5, qPrintable(QStringLiteral("%1: caption at %2:1")
+                                             .arg(button->objectName())
+                                             .arg(text, 0, 'f', 2)));
+    }
+
+    // The radio circles: an unchecked one visible against the window, and a
+    // checked one marked against the unchecked.
+    auto* checked = qobject_cast<QRadioButton*>(Control(window, IDC_FAHRENHEIT));
+    auto* unchecked = qobject_cast<QRadioButton*>(Control(window, IDC_CELSIUS));
+    QVERIFY(checked->isChecked() && !unchecked->isChecked());
+    QStyleOptionButton option;
+    option.initFrom(unchecked);
+    const QRect indicator =
+        unchecked->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, unchecked) &
+        unchecked->rect();
+    const QColor windowColour = unchecked->palette().color(QPalette::Window);
+    const QImage off = Grabbed(*unchecked);
+    const QImage on = Grabbed(*checked);
+    const int ring = Standing(off, indicator, windowColour);
+    const int mark = Marked(off, on, indicator);
+    qInfo("radio ring %d px (best %.2f:1), mark %d px in a %d px indicator", ring,
+          TopContrast(off, indicator, windowColour), mark, indicator.width());
+    QVERIFY2(ring >= indicator.width(),
+             qPrintable(QStringLiteral("unchecked circle: %1 px at 3:1").arg(ring)));
+    QVERIFY2(mark >= 4, qPrintable(QStringLiteral("checked mark: %1 px at 3:1").arg(mark)));
+
+    // The focus ring from the keyboard, on a push button and a radio button.
+    for (const int id : {IDC_CLEAR, IDC_FAHRENHEIT}) {
+        QWidget* control = Control(window, id);
+        // Tab from the tab stop before it.
+        QWidget* previous = control->previousInFocusChain();
+        while ((previous->focusPolicy() & Qt::TabFocus) == 0 || !previous->isVisible()) {
+            previous = previous->previousInFocusChain();
+        }
+        previous->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        const QImage before = Grabbed(*control);
+        QTest::keyClick(previous, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCoreApplication::processEvents();
+        const QImage after = Grabbed(*control);
+        const int focus = Marked(before, after, after.rect(), windowColour);
+        qInfo("%s focus %d px (best %.2f:1)", qPrintable(control->objectName()), focus,
+              BestChange(before, after, windowColour));
+        QVERIFY2(focus >= (control->width() + control->height()) / 2,
+                 qPrintable(QStringLiteral("%1: focus ring %2 px at 3:1")
+                                .arg(control->objectName())
+                                .arg(focus)));
+    }
+}
+
+void LookTest::rightToLeftMirrorsThePage_data() {
+    QTest::addColumn<bool>("changedWhileShown");
+    QTest::newRow("started right to left") << false;
+    QTest::newRow("changed while shown") << true;
+}
+
+void LookTest::rightToLeftMirrorsThePage() {
+    QFETCH(bool, changedWhileShown);
+    using namespace skelmar;
+    QGuiApplication::setLayoutDirection(changedWhileShown ? Qt::LeftToRight : Qt::RightToLeft);
+    Session session(Session::ShownOnly);
+    MainWindow& window = session.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    BuildEveryPage(window);
+    ClicksOn(window, {IDC_DIGIT5, IDC_SUBTRACT, IDC_DIGIT8, IDC_EQUALS});
+    QCOMPARE(DisplayText(window), QStringLiteral("-3"));
+    QCoreApplication::processEvents();  // the lists lay their rows out
+    // What keeps its left-to-right form, as drawn left to right.
+    const int kept[] = {IDC_BACKSPACE, IDC_SIGN};
+    std::vector<QImage> leftToRight;
+    const auto drawn = [&](int id) { return Ink(Grabbed(*Control(window, id))); };
+    if (changedWhileShown) {
+        for (const int id : kept) {
+            leftToRight.push_back(drawn(id));
+        }
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+    // Every control at its mirrored place, captions at the right-hand
+    // corner, nothing over a caption or a line.
+    CheckLayout(session.app, window);
+    for (size_t i = 0; i < leftToRight.size(); ++i) {
+        const QImage shown = drawn(kept[i]);
+        QVERIFY2(Alike(shown, leftToRight[i]),
+                 qPrintable(QStringLiteral("%1 drawn otherwise right to left")
+                                .arg(Control(window, kept[i])->objectName())));
+    }
+    // The display's number at its leading edge, the right.
+    auto* display = qobject_cast<QListView*>(Control(window, IDC_DISPLAY));
+    const QImage line = Grabbed(*display->viewport());
+    const QColor background = CommonColor(line, line.rect());
+    const int half = line.width() / 2;
+    QVERIFY(TopContrast(line, QRect(half, 0, line.width() - half, line.height()), background) >
+            3.0);
+    QCOMPARE(TopContrast(line, QRect(0, 0, half, line.height()), background), 1.0);
+    // And read "-3", not "3-": the ink's first column is the minus's bar, a
+    // few rows high, its last one the digit's, many rows high.
+    const QImage number = Ink(line);
+    const auto rowsInked = [&number](int x) {
+        int rows = 0;
+        const QColor paper = CommonColor(number, number.rect());
+        for (int y = 0; y < number.height(); ++y) {
+            rows += ContrastRatio(number.pixelColor(x, y), paper) >= 1.5 ? 1 : 0;
+        }
+        return rows;
+    };
+    QVERIFY2(rowsInked(0) * 3 < rowsInked(number.width() - 1),
+             qPrintable(QStringLiteral("first column %1 rows, last %2")
+                            .arg(rowsInked(0))
+                            .arg(rowsInked(number.width() - 1))));
+    // The radio circle on the right of its caption, as dialogs mirror it.
+    auto* radio = qobject_cast<QRadioButton*>(Control(window, IDC_CELSIUS));
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect indicator =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    QVERIFY(indicator.center().x() > radio->width() / 2);
+
+    if (changedWhileShown) {
+        // And back.
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::processEvents();
+        CheckLayout(session.app, window);
     }
 }
 

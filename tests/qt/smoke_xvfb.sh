@@ -1,8 +1,9 @@
 #!/bin/sh
 # Starts the real program on a virtual X server, waits for its window to map,
 # types sums with xdotool and reads each result back through Ctrl+C and the
-# clipboard, then asks the window to close as a window manager would and
-# checks that the program ends with status 0.
+# clipboard, changes a unit from the keyboard alone, then asks the window to
+# close as a window manager would and checks that the program ends with
+# status 0.
 #
 #   smoke_xvfb.sh SKELMAR-BINARY XPROBE-HELPER
 #
@@ -36,14 +37,13 @@ if [ "${1:-}" = --inside ]; then
     expect_after 15 'type --delay 30 5+*3='
     # Ctrl+C with nothing in the display leaves the clipboard as it was.
     expect_after 15 'key --delay 30 Escape'
+    # The keyboard reaches the altitude unit: on the Pressure tab, Tab from
+    # Inches Hg to Feet, the arrow to Meters, which converts: 100 ft = 30.48 m.
+    expect_after 30.48 'key --delay 30 Escape' 'type --delay 30 100' \
+        'key --delay 30 ctrl+Next ctrl+Next Tab Right'
 
     "$xprobe" close "$window" || fail "the close request could not be sent"
-    tries=0
-    while kill -0 "$pid" 2>/dev/null; do
-        [ "$tries" -lt 100 ] || fail "the program did not end within 10 s of the close request"
-        tries=$((tries + 1))
-        sleep 0.1
-    done
+    await_end "$pid" 100 "the program, asked to close,"
     wait "$pid"
     status=$?
     [ "$status" -eq 0 ] || { echo "FAIL: the program ended with status $status"; exit 1; }

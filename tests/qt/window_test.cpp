@@ -3,10 +3,12 @@
 // on the tab bar; the results read back from the widgets themselves.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -57,10 +59,15 @@ class WindowTest : public QObject {
     void keysReachThePage_data();
     void keysReachThePage();
     void unconsumedKeysKeepTheirEffect();
+    void tabReachesEveryRadioGroupOnce();
+    void altitudeUnitsByKeyboard();
     void shortcutsDoNotStealPageKeys();
     void tabChangesCarryDisplayTapeAndOperation();
     void copyAndPaste_data();
     void copyAndPaste();
+    void displayMenuCopiesAndPastesAsTheKeys_data();
+    void displayMenuCopiesAndPastesAsTheKeys();
+    void windowOffersNoMaximize();
     void copyOfEmptyDisplayKeepsClipboard();
     void longTapeFollowsQuickly();
     void keyOffering_data();
@@ -68,6 +75,8 @@ class WindowTest : public QObject {
 
   private:
     void Type(const QList<int>& keys);
+    // Opens the display's context menu, as a right click does.
+    QMenu* OpenDisplayMenu();
 
     std::unique_ptr<Session> m_session;
 };
@@ -362,6 +371,66 @@ void WindowTest::unconsumedKeysKeepTheirEffect() {
     QCOMPARE(DisplayText(m_session->window), QStringLiteral("100"));
 }
 
+void WindowTest::tabReachesEveryRadioGroupOnce() {
+    // Tab from the tab row through the page: each radio group is one stop, its
+    // checked button; also after other buttons were checked.
+    using namespace skelmar;
+    CSkelmarPressurePage& pressure = m_session->app.Pressure();
+    for (const int tab : {kTemperatureTab, kWindTab, kPressureTab, kPrecipitationTab, -1}) {
+        ClickTab(m_session->window, tab < 0 ? kPressureTab : tab);
+        if (tab < 0) {
+            pressure.CheckRadioButton(IDC_INHG, IDC_MILLIBAR, IDC_MILLIBAR);
+            Click(m_session->window, IDC_METERS);
+        }
+        const int index = m_session->window.Tabs()->currentIndex();
+        const pagekit::Page& page = *m_session->app.Sheet().GetPage(index);
+        QStringList checked;  // the checked button of each group, in template order
+        for (const ControlTemplate& c : page.Template().controls) {
+            if (c.kind == ControlKind::AutoRadioButton && page.IsChecked(c.id)) {
+                checked << FromView(c.name);
+            }
+        }
+        QStringList reached;
+        const QWidget* area = m_session->window.PageArea(index);
+        m_session->window.Tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        Type({Combined(Qt::Key_Tab)});
+        for (int step = 0; step < 100 && area->isAncestorOf(QApplication::focusWidget()); ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (qobject_cast<QRadioButton*>(focus) != nullptr) {
+                reached << focus->objectName();
+            }
+            Type({Combined(Qt::Key_Tab)});
+        }
+        QCOMPARE(reached, checked);
+    }
+}
+
+void WindowTest::altitudeUnitsByKeyboard() {
+    using namespace skelmar;
+    ClickTab(m_session->window, kPressureTab);
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    Control(m_session->window, IDC_INHG)->setFocus(Qt::TabFocusReason);
+    Type({Combined(Qt::Key_1), Combined(Qt::Key_0), Combined(Qt::Key_0), Combined(Qt::Key_Tab)});
+    QCOMPARE(focused(), QStringLiteral("IDC_FEET"));
+    // The arrow checks Meters and runs its command: 100 ft are 30.48 m.
+    Type({Combined(Qt::Key_Right)});
+    QCOMPARE(focused(), QStringLiteral("IDC_METERS"));
+    QVERIFY(m_session->app.Pressure().IsChecked(IDC_METERS));
+    QVERIFY(!m_session->app.Pressure().IsChecked(IDC_FEET));
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("30.48"));
+    // On to the Store row and back: the group is one stop, at the checked
+    // button; the pressure group before it too.
+    Type({Combined(Qt::Key_Tab)});
+    QCOMPARE(focused(), QStringLiteral("IDC_STORE_SEA_LEVEL"));
+    Type({Combined(Qt::Key_Tab, Qt::ShiftModifier)});
+    QCOMPARE(focused(), QStringLiteral("IDC_METERS"));
+    Type({Combined(Qt::Key_Tab, Qt::ShiftModifier)});
+    QCOMPARE(focused(), QStringLiteral("IDC_INHG"));
+    Type({Combined(Qt::Key_Tab), Combined(Qt::Key_Left)});
+    QCOMPARE(focused(), QStringLiteral("IDC_FEET"));
+    QCOMPARE(DisplayText(m_session->window), QStringLiteral("100"));
+}
+
 void WindowTest::shortcutsDoNotStealPageKeys() {
     int plusFired = 0;
     int f2Fired = 0;
@@ -432,6 +501,92 @@ void WindowTest::copyAndPaste() {
     Type({Combined(Qt::Key_V, Qt::ControlModifier), Combined(Qt::Key_1)});
     QCOMPARE(DisplayText(m_session->window), display);
     QCOMPARE(board->text(), clipboard);
+}
+
+QMenu* WindowTest::OpenDisplayMenu() {
+    auto* display = List(m_session->window, skelmar::IDC_DISPLAY);
+    const QPoint at = display->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, display->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(display->viewport(), &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void WindowTest::displayMenuCopiesAndPastesAsTheKeys_data() {
+    QTest::addColumn<QList<int>>("typed");   // digits typed first
+    QTest::addColumn<QString>("clipboard");  // empty: no text at all
+    QTest::addColumn<bool>("copy");          // chose Copy, else Paste
+    QTest::addColumn<bool>("copyEnabled");
+    QTest::addColumn<bool>("pasteEnabled");
+    const QList<int> digits{Combined(Qt::Key_4), Combined(Qt::Key_2)};
+    QTest::newRow("copy a number") << digits << "x" << true << true << true;
+    QTest::newRow("paste a number") << digits << " -2.5e3\n" << false << true << true;
+    QTest::newRow("paste a word: refused") << digits << "inf" << false << true << true;
+    QTest::newRow("empty display: paste") << QList<int>{} << "12" << false << false << true;
+    QTest::newRow("empty display: no copy, the clipboard kept")
+        << QList<int>{} << "12" << true << false << true;
+    QTest::newRow("no text on the clipboard: no paste") << digits << "" << true << true << false;
+}
+
+void WindowTest::displayMenuCopiesAndPastesAsTheKeys() {
+    QFETCH(QList<int>, typed);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, copy);
+    QFETCH(bool, copyEnabled);
+    QFETCH(bool, pasteEnabled);
+    using namespace skelmar;
+    QClipboard* board = QGuiApplication::clipboard();
+    const auto setUp = [&] {
+        Click(m_session->window, IDC_CLEAR);
+        Control(m_session->window, IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+        Type(typed);
+        if (clipboard.isEmpty()) {
+            board->clear();
+        } else {
+            board->setText(clipboard);
+        }
+    };
+
+    // Through the menu.
+    setUp();
+    QMenu* menu = OpenDisplayMenu();
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(actions[1]->shortcut(), QKeySequence(QKeySequence::Paste));
+    QCOMPARE(actions[0]->isEnabled(), copyEnabled);
+    QCOMPARE(actions[1]->isEnabled(), pasteEnabled);
+    QAction* chosen = actions[copy ? 0 : 1];
+    if (chosen->isEnabled()) {
+        chosen->trigger();
+    }
+    menu->close();
+    const QString menuDisplay = DisplayText(m_session->window);
+    const QString menuClipboard = board->text();
+    const QStringList menuTape = TapeLines(m_session->window);
+
+    // Through the keys: the same outcome.
+    setUp();
+    if (chosen->isEnabled() || copy) {
+        Type({Combined(copy ? Qt::Key_C : Qt::Key_V, Qt::ControlModifier)});
+    }
+    QCOMPARE(menuDisplay, DisplayText(m_session->window));
+    QCOMPARE(menuClipboard, board->text());
+    QCOMPARE(menuTape, TapeLines(m_session->window));
+    // And the typing goes on where it was.
+    QCOMPARE(QApplication::focusWidget(), Control(m_session->window, IDC_EQUALS));
+}
+
+void WindowTest::windowOffersNoMaximize() {
+    // The window keeps the size of its pages; the window manager is asked
+    // for a title, a window menu, minimize and close, and no maximize.
+    const Qt::WindowFlags flags = m_session->window.windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    for (const Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
+                                      Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint}) {
+        QVERIFY(flags.testFlag(hint));
+    }
+    QCOMPARE(m_session->window.minimumSize(), m_session->window.maximumSize());
 }
 
 void WindowTest::copyOfEmptyDisplayKeepsClipboard() {

@@ -43,6 +43,18 @@ start_and_map() {
     done
 }
 
+# Waits up to TENTHS tenths of a second for process PID to end; fails
+# saying WHAT did not end in time.
+#   await_end PID TENTHS WHAT
+await_end() {
+    tries=0
+    while kill -0 "$1" 2>/dev/null; do
+        [ "$tries" -lt "$2" ] || fail "$3 did not end within $(($2 / 10)) s"
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+}
+
 # Runs each argument as one xdotool command (words split at blanks), copies
 # the display with Ctrl+C and compares the clipboard with the expected text.
 #   expect_after EXPECTED [XDOTOOL-COMMAND...]

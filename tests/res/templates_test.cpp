@@ -185,7 +185,7 @@ const std::vector<QuantityPageCase>& QuantityPages() {
           {"1062", 78, 120, 48, 14},
           {"1060", 128, 120, 28, 14}},
          {{1032, 1033, 1034}, {1054, 1055}},
-         {1032, 1033, 1034}},
+         {1032, 1033, 1034, 1054}},
         {"Precipitation",
          106,
          Order({{1037, 1038, 1039}, kKeypadOrder, {"Units"}, kKeypadBoxes, {1010, 1011}}),
@@ -338,6 +338,25 @@ TEST(PageTemplates, AreListedAscendingWithTheirLabelsSizeAndFont) {
     }
     for (int unknown : {0, -1, 101, 103, 108, 134, 136}) {
         EXPECT_EQ(FindPageTemplate(unknown), nullptr) << unknown;
+    }
+}
+
+// A radio group that Tab cannot reach leaves its unit to the mouse: every
+// group starts with a tab stop (the window lets the checked button hold it).
+TEST(PageTemplates, EveryRadioGroupStartsWithATabStop) {
+    for (const PageTemplate& page : AllPageTemplates()) {
+        bool inGroup = false;
+        for (const ControlTemplate& c : page.controls) {
+            if (c.kind != ControlKind::AutoRadioButton) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(page.caption) + " " + std::string(c.name));
+            EXPECT_TRUE(inGroup || c.groupStart) << "a radio button before any group start";
+            inGroup = true;
+            if (c.groupStart) {
+                EXPECT_TRUE(c.tabStop);
+            }
+        }
     }
 }
 

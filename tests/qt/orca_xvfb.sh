@@ -1,0 +1,150 @@
+#!/bin/sh
+# The real program with a real screen reader: Orca runs in the session (its
+# speech only written to its debug file, no synthesizer needed), the keys are
+# typed with xdotool, and what Orca said is read from its SPEECH OUTPUT lines.
+# Every new display text is heard once, wherever the focus is: on a unit
+# button, on a Store, Recall or Calculate button, on the display itself;
+# and a tab change, which only carries the number over, says none.
+#
+#   orca_xvfb.sh SKELMAR-BINARY
+#
+# Exits 77 (skipped) where a tool is missing.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
+. "$here/xvfb_common.sh"
+
+# xdotool key/type with a pause after, so that each step is spoken before the next.
+keys() {
+    xdotool key --delay 150 "$@" || fail "xdotool key $*"
+    sleep 0.4
+}
+typed() {
+    xdotool type --delay 150 "$1" || fail "xdotool type $1"
+    sleep 0.4
+}
+
+if [ "${1:-}" = --session ]; then
+    binary=$2
+    pid=
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    sleep 0.5
+    heard="$XDG_RUNTIME_DIR/orca.out"
+    log="$XDG_RUNTIME_DIR/orca.log"
+    # A settings folder of its own: Orca's defaults (key echo on), no setup dialog.
+    orca --user-prefs "$XDG_RUNTIME_DIR/orca" --debug-file "$heard" \
+        --disable speech --disable braille >"$log" 2>&1 &
+    orca=$!
+    trap 'kill "$orca" "$bus" 2>/dev/null' EXIT
+    # Orca is ready once it listens to the events it speaks (the accessibility
+    # registry lists them); within 20 s on a busy machine.
+    /usr/bin/python3 - <<'EOF' || fail "Orca did not listen within 20 s: $(tail -n 5 "$log")"
+import sys, time
+from gi.repository import Gio, GLib
+session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                            GLib.VariantType("(s)"), 0, 2000, None).unpack()[0]
+bus = Gio.DBusConnection.new_for_address_sync(
+    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+    | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+deadline = time.monotonic() + 20
+while time.monotonic() < deadline:
+    events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                           "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None, 0, 2000,
+                           None).unpack()[0]
+    if {"Object:StateChanged:Showing", "Window:Activate:"} <= {name for _, name in events}:
+        sys.exit(0)
+    time.sleep(0.1)
+sys.exit(1)
+EOF
+    sleep 0.5
+
+    # Started as a user starts it: Qt turns its accessibility on as it finds
+    # the screen reader running.
+    start_and_map "$binary"
+    xdotool windowfocus --sync "$window"
+    sleep 1.5
+    # The focus starts on Fahrenheit. A sum.
+    typed '12+3='
+    # Unit changes by the arrow keys, which move the focus onto Celsius and back.
+    keys Escape
+    typed 212
+    keys Right Left
+    # Store Temperature, Store Humidity (which show nothing new), Heat Index.
+    keys Escape
+    typed 86
+    keys Tab space
+    typed 60
+    keys Tab Tab space
+    keys Tab Tab Tab Tab space
+    # The heat index copied, the display cleared, the number pasted back.
+    keys ctrl+c Escape ctrl+v
+    # Recall Humidity.
+    keys shift+Tab space
+    # The Wind tab takes the 60 over, unspoken; the display, given the focus,
+    # is read with its line, 60.
+    keys ctrl+Tab
+    keys shift+Tab shift+Tab
+    # Orca asks for the focused display's line a little later, after the
+    # focus event; on a busy machine that can take a second or more.
+    sleep 2
+    keys Escape
+    typed '7*6='
+    sleep 1
+
+    # Orca writes its debug file as it ends.
+    kill "$orca"
+    await_end "$orca" 50 Orca
+    kill "$pid" 2>/dev/null
+    kill "$bus" 2>/dev/null
+
+    spoken="$XDG_RUNTIME_DIR/spoken"
+    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$heard" >"$spoken"
+    [ -s "$spoken" ] || fail "Orca said nothing (its log: $(tail -n 5 "$log"))"
+    # Orca says a key as "3 " and a shown text as "3.": the numbers heard, in
+    # order, each result once.
+    numbers=$(grep -E '^-?[0-9][0-9.e+-]*\.$' "$spoken" | tr '\n' ' ')
+    expected='1. 12. 3. 15. 2. 21. 212. 100. 212. 8. 86. 6. 60. 91.0977. 91.0977. 60. 60.'
+    expected="$expected 7. 6. 42. "
+    if [ "$numbers" != "$expected" ]; then
+        echo "Orca said:"
+        sed 's/^/    /' "$spoken"
+        fail "the display texts heard are '$numbers', not '$expected'"
+    fi
+    echo "ok: Orca heard every display text once: $numbers"
+    grep -q '^Celsius\.$' "$spoken" || fail "Orca did not say the focused Celsius"
+    echo "PASS: results heard with the focus on buttons, radio buttons and the display"
+    exit 0
+fi
+
+binary=${1:?usage: orca_xvfb.sh SKELMAR-BINARY}
+
+need_tools "Debian packages xvfb, xdotool, dbus, orca" xvfb-run xdotool dbus-run-session orca
+if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+    echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
+    exit 77
+fi
+
+# Orca runs once for each user: one run of this test at a time, and none
+# beside an Orca of the user's own, which the test must not end.
+lock="${TMPDIR:-/tmp}/skelmar-orca-$(id -u).lock"
+if [ "${SKELMAR_ORCA_LOCKED:-}" != 1 ] && command -v flock >/dev/null 2>&1; then
+    SKELMAR_ORCA_LOCKED=1 exec flock -w 300 "$lock" sh "$0" "$@"
+fi
+tries=0
+while pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; do
+    if [ "$tries" -ge 30 ]; then
+        echo "SKIPPED: another Orca runs for this user; the test needs one of its own"
+        exit 77
+    fi
+    tries=$((tries + 1))
+    sleep 1
+done
+
+export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/skelmar-orca-$$"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Orca turns the desktop's accessibility setting on: in a settings store of the test's own.
+export XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config" XDG_CACHE_HOME="$XDG_RUNTIME_DIR/cache"
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" --session "$binary"
