@@ -14,10 +14,11 @@ again="${2:-your command}"
 packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland
           qt6-tools-dev qt6-l10n-tools)
 # The tests: GoogleTest, the benchmarks, and the real window under Xvfb, read
-# through the accessibility bus and by the Orca screen reader, and typed on
-# other keyboard layouts.
+# through the accessibility bus and by the Orca screen reader, typed on other
+# keyboard layouts, and framed by a window manager (openbox; xprop and
+# xwininfo from x11-utils read what it offers).
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
-       dbus at-spi2-core python3-pyatspi orca x11-xkb-utils)
+       dbus at-spi2-core python3-pyatspi orca x11-xkb-utils openbox x11-utils)
 # The accessibility tests turn Qt's accessibility on in-process (Qt's private
 # platform header) and paste in a German locale.
 tests+=(qt6-base-private-dev locales)

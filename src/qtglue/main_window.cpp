@@ -44,7 +44,8 @@ MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
     InstallAccessibility(*this);
     m_style->setParent(this);
     // The window keeps the size of its pages: no maximize button, where the
-    // window manager would offer one that does nothing.
+    // window manager would offer one that does nothing. Window managers that
+    // ignore this (openbox) go by the fixed size the layout sets below.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     pagekit::Sheet& sheet = m_app.Sheet();

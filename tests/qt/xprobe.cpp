@@ -2,7 +2,11 @@
 //   xprobe close WINDOW   asks the window to close the way a window manager
 //                         does for its close box: a WM_DELETE_WINDOW message
 //                         (xdotool's windowclose destroys the window instead);
-//   xprobe clipboard      prints the CLIPBOARD selection as UTF-8 text.
+//   xprobe clipboard      prints the CLIPBOARD selection as UTF-8 text;
+//   xprobe state WINDOW STATE [STATE]
+//                         asks the window manager to add one or two states
+//                         (MAXIMIZED_VERT, ABOVE, ...) to the window, as a
+//                         task bar does for the user: a _NET_WM_STATE message.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -10,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace {
@@ -41,6 +46,24 @@ int Close(Display* display, const char* id) {
     event.xclient.data.l[0] = static_cast<long>(deleteWindow);
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    return 0;
+}
+
+int AddStates(Display* display, const char* id, int count, char** names) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::strtoul(id, nullptr, 0);
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // add
+    for (int i = 0; i < count; ++i) {
+        const std::string name = std::string("_NET_WM_STATE_") + names[i];
+        event.xclient.data.l[1 + i] = static_cast<long>(XInternAtom(display, name.c_str(), False));
+    }
+    event.xclient.data.l[3] = 2;  // on the user's behalf, as a task bar asks
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
     return 0;
 }
@@ -89,9 +112,12 @@ int PrintClipboard(Display* display) {
 
 int main(int argc, char** argv) {
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    const bool state = (argc == 4 || argc == 5) && std::strcmp(argv[1], "state") == 0;
     const bool clipboard = argc == 2 && std::strcmp(argv[1], "clipboard") == 0;
-    if (!close && !clipboard) {
-        std::fprintf(stderr, "usage: xprobe close WINDOW-ID | xprobe clipboard\n");
+    if (!close && !state && !clipboard) {
+        std::fprintf(stderr,
+                     "usage: xprobe close WINDOW-ID | xprobe state WINDOW-ID STATE [STATE] | "
+                     "xprobe clipboard\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -99,7 +125,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "xprobe: cannot open the display\n");
         return 1;
     }
-    const int status = close ? Close(display, argv[2]) : PrintClipboard(display);
+    const int status = close   ? Close(display, argv[2])
+                       : state ? AddStates(display, argv[2], argc - 3, argv + 3)
+                               : PrintClipboard(display);
     XCloseDisplay(display);
     return status;
 }
