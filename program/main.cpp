@@ -8,15 +8,18 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/skelmar_app.h"
 #include "qtglue/main_window.h"
+#include "qtglue/translation.h"
 
 namespace {
 
@@ -49,6 +52,33 @@ bool HasEnv(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
 }
+
+// The command line's texts in the user's language, read before the
+// application object exists.
+class CommandLineText {
+  public:
+    CommandLineText()
+        : m_translator(skelmar::qtglue::LoadTranslation(skelmar::qtglue::UserLanguages())) {}
+
+    QString operator()(const char* english) const {
+        const QString text =
+            m_translator != nullptr
+                ? m_translator->translate(skelmar::qtglue::kCommandLineContext, english)
+                : QString();
+        return text.isEmpty() ? QString::fromUtf8(english) : text;
+    }
+
+    // Qt's own texts of the parser (usage, its errors) come from the
+    // application object's translators.
+    void Install() const {
+        if (m_translator != nullptr) {
+            QCoreApplication::installTranslator(m_translator.get());
+        }
+    }
+
+  private:
+    std::unique_ptr<QTranslator> m_translator;
+};
 
 // While the application object starts, Qt's messages are held back: when no
 // platform can be started, Qt ends the program from inside the constructor
@@ -111,6 +141,7 @@ class PlatformStart {
     // exist is a mistake in the command line (or QT_QPA_PLATFORM); else no
     // display could be reached.
     [[noreturn]] void Fail(const QString& fatal) const {
+        const CommandLineText text;
         static const QRegularExpression missing(
             QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
         static const QRegularExpression available(
@@ -119,31 +150,40 @@ class PlatformStart {
             const QRegularExpressionMatch name = missing.match(held.text);
             if (name.hasMatch()) {
                 const QRegularExpressionMatch known = available.match(fatal);
-                const QString list = known.hasMatch()
-                                         ? QStringLiteral(" (available: %1)").arg(known.captured(1))
-                                         : QString();
-                std::fprintf(stderr, "skelmar: unknown platform '%s'%s\n",
-                             qPrintable(name.captured(1)), qPrintable(list));
+                const QString problem =
+                    known.hasMatch()
+                        ? text(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "unknown platform '%1' (available: %2)"))
+                              .arg(name.captured(1), known.captured(1))
+                        : text(QT_TRANSLATE_NOOP("CommandLine", "unknown platform '%1'"))
+                              .arg(name.captured(1));
+                std::fprintf(stderr, "skelmar: %s\n", qPrintable(problem));
                 std::fflush(stderr);
                 std::_Exit(kUsage);
             }
         }
-        std::fprintf(stderr, "skelmar: the window cannot open: no display could be reached (%s)\n",
-                     qPrintable(DisplaysTried()));
+        std::fprintf(
+            stderr, "skelmar: %s\n",
+            qPrintable(
+                text(QT_TRANSLATE_NOOP("CommandLine",
+                                       "the window cannot open: no display could be reached (%1)"))
+                    .arg(DisplaysTried(text))));
         std::fflush(stderr);
         std::_Exit(kNoDisplay);
     }
 
-    static QString DisplaysTried() {
+    static QString DisplaysTried(const CommandLineText& text) {
         QStringList tried;
         for (const auto& [name, what] :
-             {std::pair{"WAYLAND_DISPLAY", "Wayland display"}, std::pair{"DISPLAY", "X display"}}) {
+             {std::pair{"WAYLAND_DISPLAY",
+                        QT_TRANSLATE_NOOP("CommandLine", "Wayland display '%1'")},
+              std::pair{"DISPLAY", QT_TRANSLATE_NOOP("CommandLine", "X display '%1'")}}) {
             if (HasEnv(name)) {
-                tried << QStringLiteral("%1 '%2'").arg(QLatin1String(what),
-                                                       QString::fromLocal8Bit(std::getenv(name)));
+                tried << text(what).arg(QString::fromLocal8Bit(std::getenv(name)));
             }
         }
-        return tried.isEmpty() ? QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set")
+        return tried.isEmpty() ? text(QT_TRANSLATE_NOOP("CommandLine",
+                                                        "DISPLAY and WAYLAND_DISPLAY are not set"))
                                : tried.join(QStringLiteral(", "));
     }
 
@@ -160,17 +200,21 @@ std::optional<int> ReadCommandLine(int argc, char** argv, bool& platformGiven) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    const CommandLineText text;
     QCommandLineParser parser;
     // Qt's options are single-dash words ("-platform xcb"), so every option is.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Skelmar, a calculator for meteorological quantities: temperature, humidity,\n"
         "dew point, heat index, wind chill, pressure, altitude and precipitation.\n"
-        "Without options it opens its window."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+        "Without options it opens its window.")));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        text(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption& qt : kQtOptions) {
@@ -181,17 +225,25 @@ std::optional<int> ReadCommandLine(int argc, char** argv, bool& platformGiven) {
     }
 
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString problem = parser.errorText().isEmpty()
-                                    ? QStringLiteral("unexpected argument '%1'")
-                                          .arg(parser.positionalArguments().first())
-                                    : parser.errorText();
-        std::fprintf(stderr, "skelmar: %s\nTry 'skelmar --help'.\n", qPrintable(problem));
+        // Read again with an application object, which Qt's texts of the
+        // parser are translated through; it needs no display.
+        const QCoreApplication core(argc, argv);
+        text.Install();
+        parser.parse(arguments);
+        const QString problem =
+            parser.errorText().isEmpty()
+                ? text(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
+                      .arg(parser.positionalArguments().first())
+                : parser.errorText();
+        std::fprintf(stderr, "skelmar: %s\n%s\n", qPrintable(problem),
+                     qPrintable(text(QT_TRANSLATE_NOOP("CommandLine", "Try 'skelmar --help'."))));
         return kUsage;
     }
     if (parser.isSet(help)) {
         // The help text names the program from the application object, which
         // needs no display.
         const QCoreApplication core(argc, argv);
+        text.Install();
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
@@ -220,15 +272,20 @@ int main(int argc, char** argv) {
     // missing instead. A platform chosen by hand (offscreen, vnc, ...) needs none.
     if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("QT_QPA_PLATFORM") &&
         !platformGiven) {
-        std::fputs(
-            "skelmar: the window needs a graphical display (X11 or Wayland), and none is set\n",
-            stderr);
+        const CommandLineText text;
+        std::fprintf(
+            stderr, "skelmar: %s\n",
+            qPrintable(text(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "the window needs a graphical display (X11 or Wayland), and none is set"))));
         return kNoDisplay;
     }
 
     std::optional<PlatformStart> start(std::in_place);
     QApplication qtApp(argc, argv);
     start.reset();
+    // English, as written, unless the user's language has a translation.
+    skelmar::qtglue::InstallTranslation(skelmar::qtglue::UserLanguages());
     // Qt takes the locale from the environment; the calculator formats and
     // reads its numbers with a point.
     std::setlocale(LC_NUMERIC, "C");

@@ -8,8 +8,11 @@ set -euo pipefail
 
 want="${1:-test}"
 again="${2:-your command}"
-# The window runs on X11 (qt6-qpa-plugins) and on Wayland (qt6-wayland).
-packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland)
+# The window runs on X11 (qt6-qpa-plugins) and on Wayland (qt6-wayland); its
+# translations are compiled by lrelease (qt6-l10n-tools) through Qt's CMake
+# functions for them (qt6-tools-dev).
+packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland
+          qt6-tools-dev qt6-l10n-tools)
 # The tests: GoogleTest, the benchmarks, and the real window under Xvfb, read
 # through the accessibility bus and by the Orca screen reader, typed on other
 # keyboard layouts, and framed by a window manager (openbox; xprop and
@@ -27,7 +30,8 @@ ci=(clang libclang-rt-14-dev x11-apps weston
 # (GoogleTest's sources from libgtest-dev for its tests), node runs those tests
 # and the page's tests drive Debian's browsers; npm installs the pinned test
 # packages. A node that is already installed (a newer one) is used as it is.
-web=(emscripten libgtest-dev chromium firefox-esr fonts-dejavu-core)
+# python3 turns the translations into the page's JSON (tools/ts2json.py).
+web=(emscripten libgtest-dev chromium firefox-esr fonts-dejavu-core python3)
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
     web+=(nodejs npm)
 fi

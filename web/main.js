@@ -1,6 +1,7 @@
 // Starts Skelmar's page: checks that the browser can run it, fetches and
 // compiles the calculator (skelmar.wasm) itself, so that a failure is named,
 // then builds the page from the core's templates.
+import { loadTranslation } from "./i18n.js";
 import { buildPage } from "./page.js";
 import { pageTexts } from "./texts.js";
 
@@ -45,9 +46,12 @@ async function start() {
         return;
     }
     let core;
+    let translation;
     try {
-        const [compiled, { default: createSkelmar }] =
-            await Promise.all([compileCalculator(), import("./skelmar.js")]);
+        let compiled;
+        let createSkelmar;
+        [compiled, { default: createSkelmar }, translation] =
+            await Promise.all([compileCalculator(), import("./skelmar.js"), loadTranslation()]);
         core = await createSkelmar({
             instantiateWasm(imports, done) {
                 WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled));
@@ -60,7 +64,7 @@ async function start() {
                                                                       : pageTexts.moduleBroken(error.message));
         return;
     }
-    buildPage(core, document.getElementById("sheet"));
+    buildPage(core, document.getElementById("sheet"), translation);
     document.getElementById("loading").hidden = true;
     // From here on commands are handled (the benchmark measures up to it).
     performance.mark("skelmar-ready");

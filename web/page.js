@@ -2,6 +2,7 @@
 // its place and size in dialog units. The page holds no state of its own:
 // every press goes to the core, and after it the page shows what the core
 // holds (the shown tab, display, tape and checked units).
+import { kEnglish, translateTexts } from "./i18n.js";
 import { messagesOf, WM_CHAR, WM_KEYDOWN } from "./keys.js";
 import { pasteNumber } from "./paste.js";
 import { pageTexts, programTexts } from "./texts.js";
@@ -60,10 +61,11 @@ function pageSize(page, stacked) {
 }
 
 class PageView {
-    constructor(core, root) {
+    constructor(core, root, translation) {
         this.core = core;
         this.root = root;
-        this.texts = programTexts(core);
+        this.translation = translation;
+        this.texts = translateTexts(programTexts(core), translation);
         this.panels = [];
         this.tabs = [];
         this.shownDisplayChanges = -1;
@@ -77,6 +79,8 @@ class PageView {
     // --- Building ------------------------------------------------------------------
 
     build() {
+        document.documentElement.lang = this.translation.lang;
+        document.documentElement.dir = this.translation.dir;
         document.title = this.texts.caption;
         const tabList = element("div", { role: "tablist", "aria-label": this.texts.caption, class: "tabs" });
         const panels = element("div", { class: "panels" });
@@ -208,7 +212,8 @@ class PageView {
                     title: help,
                     "aria-label": label,
                     disabled: control.disabled,
-                }, element("span", { class: "caption" }, control.caption));
+                }, element("span", { class: "caption", dir: control.keptCaption ? "ltr" : undefined },
+                           control.caption));
                 button.addEventListener("click", () => this.run(() => this.core.click(control.id)));
                 return button;
             }
@@ -247,6 +252,8 @@ class PageView {
                         "aria-live": "polite",
                         "aria-atomic": "true",
                         "aria-label": control.accessibleName,
+                        // Numbers read left to right in every language.
+                        dir: "ltr",
                         tabindex: control.tabStop ? "0" : undefined,
                         "data-name": control.name,
                     });
@@ -257,6 +264,7 @@ class PageView {
                     class: "tape",
                     role: "list",
                     "aria-label": control.accessibleName,
+                    dir: "ltr",
                     tabindex: control.tabStop ? "0" : undefined,
                     "data-name": control.name,
                 });
@@ -492,6 +500,6 @@ class PageView {
     }
 }
 
-export function buildPage(core, root) {
-    return new PageView(core, root);
+export function buildPage(core, root, translation = kEnglish) {
+    return new PageView(core, root, translation);
 }

@@ -3,8 +3,12 @@
 // ("1.234,5" in German, "1 234,5" in French), rewritten with a point and
 // without grouping. Full-width digits, point, comma and signs count as their
 // plain forms, the minus sign U+2212 as "-", and where the locale groups with
-// a no-break space, either no-break space counts as its group separator.
+// a no-break space, either no-break space counts as its group separator (and
+// where it groups with an apostrophe, either apostrophe).
 const kSpaceGroups = /^[\u00a0\u202f]$/u;
+// Swiss German groups with an apostrophe, written straight or curly (the
+// browser's data has the one, the window's the other).
+const kApostropheGroups = /^['\u2019]$/u;
 
 function localeSymbols(locale) {
     const parts = new Intl.NumberFormat(locale, { useGrouping: true }).formatToParts(-12345.6);
@@ -26,7 +30,8 @@ function plain(text) {
 // undefined when the locale does not read one number in it.
 export function localeNumber(text, locale) {
     const { group, decimal, minus } = localeSymbols(locale);
-    const groups = kSpaceGroups.test(group) ? "[\\u00a0\\u202f]" : escape(group);
+    const groups = kSpaceGroups.test(group) ? "[\\u00a0\\u202f]"
+                   : kApostropheGroups.test(group) ? "['\\u2019]" : escape(group);
     const sign = `(?<sign>[+\\-${escape(plain(minus))}]?)`;
     const whole = group ? `(?<whole>\\d{1,3}(?:${groups}\\d{3})+|\\d+)` : "(?<whole>\\d+)";
     const fraction = `(?:${escape(decimal)}(?<fraction>\\d*))?`;

@@ -46,6 +46,26 @@ function firstCommandProbe() {
     }).observe({ type: "mark", buffered: true });
 }
 
+// Every byte the server has written, on closed connections and open ones.
+let closedBytes = 0;
+const openSockets = new Set();
+function countBytes(server) {
+    server.on("connection", (socket) => {
+        openSockets.add(socket);
+        socket.on("close", () => {
+            openSockets.delete(socket);
+            closedBytes += socket.bytesWritten;
+        });
+    });
+}
+function bytesSent() {
+    let sum = closedBytes;
+    for (const socket of openSockets) {
+        sum += socket.bytesWritten;
+    }
+    return sum;
+}
+
 async function firstVisits(browser, url) {
     const transfers = [];
     const cold = [];
@@ -54,13 +74,13 @@ async function firstVisits(browser, url) {
     for (let run = 0; run < runs; ++run) {
         const context = await browser.newContext();
         await context.addInitScript(firstCommandProbe);
-        const sizes = [];
-        const pending = [];
+        // The bytes on the wire, as the server counts them (compressed
+        // bodies and headers; a service worker's revalidations answered 304),
+        // and which files were asked for.
+        const before = bytesSent();
+        const asked = [];
         context.on("requestfinished", (request) => {
-            pending.push(request.sizes().then(({ responseBodySize, responseHeadersSize }) => {
-                sizes.push({ url: request.url().replace(url, ""), body: responseBodySize, headers: responseHeadersSize,
-                             worker: request.serviceWorker() !== null });
-            }));
+            asked.push(`${request.serviceWorker() !== null ? "worker" : "page"} ${request.url().replace(url, "") || "(page)"}`);
         });
         const page = await context.newPage();
         await page.goto(url);
@@ -74,13 +94,9 @@ async function firstVisits(browser, url) {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
         await page.waitForTimeout(200);
-        await Promise.all(pending);
-        transfers.push(sizes.reduce((sum, entry) => sum + entry.body + entry.headers, 0));
+        transfers.push(bytesSent() - before);
         if (run === 0) {
-            console.log("  first visit, by response (compressed body + headers):");
-            for (const entry of sizes) {
-                console.log(`    ${(entry.worker ? "worker " : "page   ")}${entry.url || "(page)"}: ${entry.body} + ${entry.headers}`);
-            }
+            console.log(`  first visit asks for: ${asked.join(", ")}`);
         }
         context.removeAllListeners("requestfinished");
         await page.reload();
@@ -250,6 +266,7 @@ async function longSessions(browser, url) {
 }
 
 const server = await startServer(site, 0);
+countBytes(server);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: process.env.SKELMAR_CHROMIUM || "/usr/bin/chromium", headless: true,
                                         args: process.getuid?.() === 0 ? ["--no-sandbox"] : [] });

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "qtglue/main_window.h"
-#include "qtglue/text.h"
+#include "qtglue/translation.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
@@ -181,7 +181,7 @@ class ResultStatus : public QWidget {
   public:
     explicit ResultStatus(QWidget& window) : QWidget(&window) {
         setObjectName(kStatusName);
-        setAccessibleName(QStringLiteral("Result"));
+        setAccessibleName(Translated(kNameContext, "Result"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
@@ -337,10 +337,10 @@ void InstallAccessibility(QWidget& window) {
 
 void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTemplate& control) {
     if (const std::string_view spoken = SpokenName(control.id); !spoken.empty()) {
-        widget.setAccessibleName(ToQString(spoken));
+        widget.setAccessibleName(Translated(kNameContext, spoken));
     }
     if (const std::string_view help = ControlHelp(page.id, control.id); !help.empty()) {
-        widget.setToolTip(ToQString(help));
+        widget.setToolTip(Translated(kTooltipContext, help));
     }
     if (control.kind == ControlKind::AutoRadioButton) {
         DropOtherInterface<RadioAccessible>(widget);

@@ -21,6 +21,7 @@
 #include "qtglue/locale_paste.h"
 #include "qtglue/page_controls.h"
 #include "qtglue/text.h"
+#include "qtglue/translation.h"
 #include "qtglue/window_icon.h"
 #include "res/resource.h"
 
@@ -62,7 +63,7 @@ MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
         const pagekit::Page* page = sheet.GetPage(i);
         auto* area = new QWidget;
         area->setFixedSize(m_units.ToPixels(page->Template().cx, page->Template().cy));
-        m_tabs->addTab(area, ToQString(page->Caption()));
+        m_tabs->addTab(area, Translated(kCaptionContext, page->Caption()));
         m_areas.push_back(area);
     }
     m_controls.assign(m_areas.size(), nullptr);

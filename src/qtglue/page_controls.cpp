@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "qtglue/group_frame.h"
 #include "qtglue/list_box_model.h"
 #include "qtglue/text.h"
+#include "qtglue/translation.h"
 #include "res/resource.h"
 #include "res/templates.h"
 
@@ -29,6 +31,18 @@ namespace {
 using skelmar::ControlKind;
 using skelmar::ControlTemplate;
 using skelmar::PageTemplate;
+
+// The name a screen reader speaks, in the user's language: the templates'
+// English name ("Store Temperature", "Add", "Display") translated whole, as
+// languages put the row's word elsewhere; a name that is the caption is the
+// translated caption.
+QString AccessibleName(const PageTemplate& page, const ControlTemplate& control) {
+    const QString english = ToQString(AccessibleControlName(page, control));
+    const QString spoken = Translated(kNameContext, english);
+    return spoken != english || english != ToQString(control.caption)
+               ? spoken
+               : Translated(kCaptionContext, control.caption);
+}
 
 // A list in the application's own style (which draws its text as a plain
 // list's), with a border that stands out drawn over the style's.
@@ -73,8 +87,24 @@ QListView* MakeListView(pagekit::ListBox& box, const skelmar::PageTemplate& page
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(control.verticalScroll ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
-    view->setAccessibleName(ToQString(AccessibleControlName(page, control)));
+    view->setAccessibleName(AccessibleName(page, control));
     return view;
+}
+
+// The About text, its lines (parted by carriage returns) translated one by one.
+// The label lays its lines out in the direction of the first ("Skelmar
+// v1.0"); a line in a right-to-left language is isolated in its own, so that
+// "Email:" stands to the right of the address in Arabic.
+QString AboutText(std::string_view caption) {
+    constexpr QChar kRightToLeftIsolate(0x2067);
+    constexpr QChar kPopDirectionalIsolate(0x2069);
+    QStringList lines;
+    for (const QString& line : ToQString(caption).split(QLatin1Char('\r'))) {
+        const QString shown = line.isEmpty() ? line : Translated(kAboutContext, line);
+        lines << (shown.isRightToLeft() ? kRightToLeftIsolate + shown + kPopDirectionalIsolate
+                                        : shown);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // The box of a static text, grown about its centre (within `bounds`) where
@@ -119,9 +149,7 @@ void KeepTabStopOnCheckedButton(QButtonGroup& group) {
 }
 
 QWidget* MakeStaticText(const ControlTemplate& control, QWidget& area) {
-    QString text = ToQString(control.caption);
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    auto* label = new QLabel(text, &area);
+    auto* label = new QLabel(AboutText(control.caption), &area);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
@@ -162,7 +190,7 @@ void PageControls::MakeWidgets(const DialogUnits& units, QStyle* style) {
                 widget = MakeRadioButton(control, *radioGroup);
                 break;
             case ControlKind::GroupBox:
-                widget = new GroupFrame(ToQString(control.caption), &m_area);
+                widget = new GroupFrame(Translated(kCaptionContext, control.caption), &m_area);
                 break;
             case ControlKind::ListBox:
                 if (pagekit::ListBox* box = m_page.GetListBox(control.id)) {
@@ -186,7 +214,7 @@ void PageControls::MakeWidgets(const DialogUnits& units, QStyle* style) {
 }
 
 QWidget* PageControls::MakePushButton(const ControlTemplate& control) {
-    auto* button = new QPushButton(ToQString(control.caption), &m_area);
+    auto* button = new QPushButton(Translated(kCaptionContext, control.caption), &m_area);
     button->setAutoDefault(false);
     button->setDefault(false);
     // A caption of symbols ("<-", "+/-") keeps its left-to-right form in a
@@ -195,20 +223,20 @@ QWidget* PageControls::MakePushButton(const ControlTemplate& control) {
     if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
         button->setLayoutDirection(Qt::LeftToRight);
     }
-    button->setAccessibleName(ToQString(AccessibleControlName(m_page.Template(), control)));
+    button->setAccessibleName(AccessibleName(m_page.Template(), control));
     const int id = control.id;
     connect(button, &QPushButton::clicked, this, [this, id] { OnClicked(id); });
     return button;
 }
 
 QWidget* PageControls::MakeRadioButton(const ControlTemplate& control, QButtonGroup& group) {
-    auto* radio = new QRadioButton(ToQString(control.caption), &m_area);
+    auto* radio = new QRadioButton(Translated(kCaptionContext, control.caption), &m_area);
     // Exclusivity comes from the template's group (a button in a QButtonGroup
     // follows the group, not its siblings); auto exclusivity stays on, as it
     // makes Qt present the button as a radio button rather than a check box.
     group.addButton(radio, control.id);
     radio->setChecked(m_page.IsChecked(control.id));
-    radio->setAccessibleName(ToQString(AccessibleControlName(m_page.Template(), control)));
+    radio->setAccessibleName(AccessibleName(m_page.Template(), control));
     return radio;
 }
 

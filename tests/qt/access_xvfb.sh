@@ -77,14 +77,7 @@ setclip=${3:-}
 
 need_tools "Debian packages xvfb, xdotool, dbus, x11-xkb-utils" \
     Xvfb xdotool dbus-run-session setxkbmap
-if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
-    echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
-    exit 77
-fi
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIPPED: pyatspi is not installed (Debian package python3-pyatspi)"
-    exit 77
-fi
+need_atspi
 if [ -z "$xprobe" ] || [ ! -x "$xprobe" ] || [ -z "$setclip" ] || [ ! -x "$setclip" ]; then
     echo "SKIPPED: the X helpers were not built (they need the X11 headers, libx11-dev)"
     exit 77

@@ -37,6 +37,7 @@
 #include "qtglue/group_frame.h"
 #include "qtglue/main_window.h"
 #include "qtglue/page_controls.h"
+#include "qtglue/translation.h"
 #include "qtglue/window_icon.h"
 #include "res/resource.h"
 #include "res/templates.h"
@@ -54,25 +55,6 @@ using skelmar::qtglue::MainWindow;
 using namespace skelmar::test;
 
 namespace {
-
-// Every tab shown once, so that every page has its widgets.
-void BuildEveryPage(MainWindow& window) {
-    const int shown = window.Tabs()->currentIndex();
-    for (int i = 0; i < window.Tabs()->count(); ++i) {
-        window.Tabs()->setCurrentIndex(i);
-    }
-    window.Tabs()->setCurrentIndex(shown);
-}
-
-std::vector<GroupFrame*> FramesOf(const QWidget& area) {
-    std::vector<GroupFrame*> frames;
-    for (QObject* child : area.children()) {
-        if (auto* frame = dynamic_cast<GroupFrame*>(child)) {
-            frames.push_back(frame);
-        }
-    }
-    return frames;
-}
 
 // The one-pixel lines of a frame, in its parent's coordinates.
 std::vector<QRect> FrameLines(const GroupFrame& frame) {
@@ -380,7 +362,9 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
             // The frame drawn for this box: its caption at its place.
             const QRect expected = Placed(units, page, *box, mirrored);
             const auto found = std::find_if(frames.begin(), frames.end(), [&](GroupFrame* frame) {
-                return frame->Caption() == FromView(box->caption) && frame->geometry() == expected;
+                return frame->Caption() == skelmar::qtglue::Translated(
+                                               skelmar::qtglue::kCaptionContext, box->caption) &&
+                       frame->geometry() == expected;
             });
             QVERIFY2(found != frames.end(), qPrintable(Where(page, FromView(box->caption))));
             const GroupFrame& frame = **found;
@@ -412,18 +396,25 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
 }
 
 void LookTest::layoutKeepsCaptionsAndLinesFree_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("style");
     QTest::addColumn<qreal>("points");
-    for (const char* style : {"Fusion", "Windows"}) {
-        for (const qreal points : {7.0, 9.0, 10.0, 11.0, 14.0}) {
-            QTest::addRow("%s %g pt", style, points) << QString::fromLatin1(style) << points;
+    for (const char* language : {"en", "de", "fr", "es", "pt_BR", "ar"}) {
+        for (const char* style : {"Fusion", "Windows"}) {
+            for (const qreal points : {7.0, 9.0, 10.0, 11.0, 14.0}) {
+                QTest::addRow("%s %s %g pt", language, style, points)
+                    << QString::fromLatin1(language) << QString::fromLatin1(style) << points;
+            }
         }
     }
 }
 
 void LookTest::layoutKeepsCaptionsAndLinesFree() {
+    QFETCH(QString, language);
     QFETCH(QString, style);
     QFETCH(qreal, points);
+    const Language shownIn(language);
+    QVERIFY(shownIn.Loaded());
     QStyle* made = QStyleFactory::create(style);
     QVERIFY(made != nullptr);
     QApplication::setStyle(made);

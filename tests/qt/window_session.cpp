@@ -2,12 +2,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QListView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
+#include "qtglue/group_frame.h"
 #include "qtglue/page_controls.h"
+#include "qtglue/translation.h"
 #include "res/resource.h"
 
 namespace skelmar::test {
@@ -54,9 +58,46 @@ void ClicksOn(const qtglue::MainWindow& window, const QList<int>& ids) {
     }
 }
 
+void BuildEveryPage(qtglue::MainWindow& window) {
+    const int shown = window.Tabs()->currentIndex();
+    for (int i = 0; i < window.Tabs()->count(); ++i) {
+        window.Tabs()->setCurrentIndex(i);
+    }
+    window.Tabs()->setCurrentIndex(shown);
+}
+
+std::vector<qtglue::GroupFrame*> FramesOf(const QWidget& area) {
+    std::vector<qtglue::GroupFrame*> frames;
+    for (QObject* child : area.children()) {
+        if (auto* frame = dynamic_cast<qtglue::GroupFrame*>(child)) {
+            frames.push_back(frame);
+        }
+    }
+    return frames;
+}
+
 void ClickTab(const qtglue::MainWindow& window, int index) {
     QTabBar* bar = window.Tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+Language::Language(const QString& language) {
+    if (language == QLatin1String("en")) {
+        m_english = true;
+        return;
+    }
+    m_translator = qtglue::InstallTranslation({language});
+    // Qt takes the layout direction from the translation when the
+    // application hears of the new language.
+    QCoreApplication::processEvents();
+}
+
+Language::~Language() {
+    if (m_translator != nullptr) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        QCoreApplication::processEvents();
+    }
 }
 
 QString FromView(std::string_view text) {

@@ -7,12 +7,18 @@
 #include <QString>
 #include <QStringList>
 #include <string_view>
+#include <vector>
 
 #include "app/skelmar_app.h"
 #include "qtglue/main_window.h"
 
 class QListView;
+class QTranslator;
 class QWidget;
+
+namespace skelmar::qtglue {
+class GroupFrame;
+}
 
 namespace skelmar::test {
 
@@ -38,8 +44,29 @@ QStringList TapeLines(const qtglue::MainWindow& window);
 // where there is no such button.
 void Click(const qtglue::MainWindow& window, int id);
 void ClicksOn(const qtglue::MainWindow& window, const QList<int>& ids);
+// Every tab shown once, so that every page has its widgets; the tab shown
+// before is shown again.
+void BuildEveryPage(qtglue::MainWindow& window);
+// The group boxes of a page's area.
+std::vector<qtglue::GroupFrame*> FramesOf(const QWidget& area);
+
 // A mouse click on the tab `index` of the tab bar.
 void ClickTab(const qtglue::MainWindow& window, int index);
+
+// The window's language while it lives: the translation built into the
+// program for `language` ("de", "pt_BR", ...) installed, or none for "en".
+class Language {
+  public:
+    explicit Language(const QString& language);
+    ~Language();
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+    bool Loaded() const { return m_translator != nullptr || m_english; }
+
+  private:
+    QTranslator* m_translator = nullptr;
+    bool m_english = false;
+};
 
 // The templates' UTF-8 names and captions as Qt text.
 QString FromView(std::string_view text);

@@ -18,6 +18,19 @@ need_tools() {
     done
 }
 
+# Exits 77 (skipped) where the accessibility bus or pyatspi, which reads it,
+# is not installed.
+need_atspi() {
+    if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+        echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
+        exit 77
+    fi
+    if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+        echo "SKIPPED: pyatspi is not installed (Debian package python3-pyatspi)"
+        exit 77
+    fi
+}
+
 # Runs COMMAND on a virtual X server of its own, of screen xvfb_screen (1024x768
 # in true colour unless set), and returns its status; COMMAND finds the
 # server's process in XVFB_PID. Xvfb takes the first free display itself and

@@ -12,8 +12,10 @@ mkdir "$tmp/folder"
 printf 'type 2*21=\ndump\n' >"$tmp/session"
 printf 'dump\nfrobnicate\n' >"$tmp/bad"
 
-# No display of any kind, and no platform chosen.
-bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+# No display of any kind, and no platform chosen; English messages, whatever
+# the locale the tests run in.
+bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+      -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8)
 answer='{"page": "Temperature", "display": ["42"], "tape": ["21", "2"]'
 
 failures=0
@@ -84,6 +86,43 @@ if [ -n "$window" ]; then
     check "window, offscreen by option" 124 "" "" "" -- "${bare[@]}" timeout 2 "$w" -platform offscreen
     check "window, offscreen by environment" \
                                       124 "" "" "" -- "${bare[@]}" QT_QPA_PLATFORM=offscreen timeout 2 "$w"
+fi
+
+# The window program's messages in the user's language: LC_ALL, LC_MESSAGES,
+# LANG, with LANGUAGE's list first unless the messages' locale is C.
+if [ -n "$window" ]; then
+    w=$window
+    check "help in German"            0 "contains:-h, --help     Diese Hilfe zeigen und beenden." "" "" -- \
+                                        "${bare[@]}" LANG=de_DE.UTF-8 "$w" --help
+    check "help, usage line in Spanish" 0 "contains:Uso: $w [opciones]" "" "" -- \
+                                        "${bare[@]}" LANG=es_ES.UTF-8 "$w" --help
+    nbsp=$'\xc2\xa0'  # French sets a no-break space inside its quotation marks
+    check "LC_MESSAGES over LANG"     2 "" "skelmar: Option inconnue «${nbsp}bogus${nbsp}»."$'\n'"Essayez «${nbsp}skelmar --help${nbsp}»." "" -- \
+                                        "${bare[@]}" LANG=de_DE.UTF-8 LC_MESSAGES=fr_FR.UTF-8 "$w" --bogus
+    # shellcheck disable=SC1111 # the quotation marks Portuguese writes, as the message has them
+    check "LANGUAGE's first language" 2 "" "skelmar: Opção desconhecida “bogus”."$'\n'"Tente “skelmar --help”." "" -- \
+                                        "${bare[@]}" LANG=de_DE.UTF-8 LANGUAGE=pt_BR:de "$w" --bogus
+    check "English first in LANGUAGE" 2 "" "skelmar: Unknown option 'bogus'."$'\n'"Try 'skelmar --help'." "" -- \
+                                        "${bare[@]}" LANG=de_DE.UTF-8 LANGUAGE=en:de "$w" --bogus
+    check "LC_ALL=C keeps English"    2 "" "skelmar: Unknown option 'bogus'."$'\n'"Try 'skelmar --help'." "" -- \
+                                        "${bare[@]}" LC_ALL=C LANGUAGE=de "$w" --bogus
+    check "LC_MESSAGES=C over LANG"   2 "" "skelmar: Unknown option 'bogus'."$'\n'"Try 'skelmar --help'." "" -- \
+                                        "${bare[@]}" LANG=de_DE.UTF-8 LC_MESSAGES=C "$w" --bogus
+    check "a language without a translation" \
+                                      2 "" "skelmar: Unknown option 'bogus'."$'\n'"Try 'skelmar --help'." "" -- \
+                                        "${bare[@]}" LANG=it_IT.UTF-8 "$w" --bogus
+    check "stray argument in Arabic"  2 "" "skelmar: وسيط غير متوقع 'stray'"$'\n'"جرّب 'skelmar --help'." "" -- \
+                                        "${bare[@]}" LANG=ar_EG.UTF-8 "$w" stray
+    check "no display, in German"     1 "" \
+        "skelmar: das Fenster braucht eine grafische Anzeige (X11 oder Wayland), aber keine ist eingestellt" "" -- \
+                                        "${bare[@]}" LANG=de_DE.UTF-8 "$w"
+    # shellcheck disable=SC1111 # the quotation marks German writes, as the message has them
+    check "unreachable display, in German" 1 "" \
+        "skelmar: das Fenster kann nicht öffnen: keine Anzeige erreichbar (X-Anzeige „:4711“)" "" -- \
+                                        "${bare[@]}" LANG=de_DE.UTF-8 DISPLAY=:4711 "$w"
+    check "unknown platform, in Spanish" 2 "" "line:skelmar: plataforma desconocida «bogus» (disponibles: " "" -- \
+                                        "${bare[@]}" LANG=es_ES.UTF-8 "$w" -platform bogus
+    check "version stays as it is"    0 "skelmar $version" "" "" -- "${bare[@]}" LANG=ar_EG.UTF-8 "$w" --version
 fi
 
 d=$driver

@@ -62,6 +62,22 @@ describe("the page in chromium, with its network and clipboard", () => {
             { text: "1\u202f234,5", locale: "fr-FR", display: "1234.5" },
             { text: "1\u00a0234,5", locale: "fr-FR", display: "1234.5" },
             { text: "1 234,5", locale: "fr-FR", display: "7" },
+            // As the window's table has them (tests/qt/access_test.cpp).
+            { text: "1.23,5", locale: "de-DE", display: "7" },
+            { text: "1,5 2,5", locale: "de-DE", display: "7" },
+            { text: "1,5 kg", locale: "de-DE", display: "7" },
+            { text: "1,234.5", locale: "de-DE", display: "7" },
+            { text: "1,5", locale: "en-US", display: "7" },
+            { text: "2,75", locale: "fr-FR", display: "2.75" },
+            { text: "1\u2019234.5", locale: "de-CH", display: "1234.5" },
+            { text: "1\u00a0234\u00a0567,5", locale: "fr-FR", display: "1234567.5" },
+            { text: "1\u202f234,5", locale: "ru-RU", display: "1234.5" },
+            { text: "\u22122,5", locale: "fr-FR", display: "-2.5" },
+            { text: "\u22121,234.5", locale: "en-US", display: "-1234.5" },
+            { text: "\uff0d\uff11\uff0c\uff12\uff13\uff14\uff0e\uff15", locale: "ja-JP", display: "-1234.5" },
+            { text: "1\u00a0234", locale: "en-US", display: "7" },
+            { text: "1\u00a02", locale: "fr-FR", display: "7" },
+            { text: "\uff11 \uff12", locale: "en-US", display: "7" },
         ];
         for (const { text, locale, display } of pastes) {
             it(`Ctrl+V of ${JSON.stringify(text)} in ${locale} shows ${display}`, async () => {

@@ -57,7 +57,7 @@ export async function launchChromium() {
 // Firefox takes the colour scheme from a preference, not from an emulation
 // (that is CDP's), so a dark page comes from a second Firefox, started when
 // first asked for.
-export async function launchFirefox() {
+export async function launchFirefox({ languages = "en-US" } = {}) {
     const puppeteer = (await import("puppeteer-core")).default;
     const start = (scheme) => puppeteer.launch({
         browser: "firefox",
@@ -65,7 +65,8 @@ export async function launchFirefox() {
         headless: true,
         protocol: "webDriverBiDi",
         extraPrefsFirefox: {
-            "intl.accept_languages": "en-US",
+            // navigator.languages; the browser's own interface stays English.
+            "intl.accept_languages": languages,
             "intl.locale.requested": "en-US",
             // 0 dark, 1 light.
             "layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1,

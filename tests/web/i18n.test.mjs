@@ -1,0 +1,220 @@
+// The page in the user's language: the choice from navigator.languages, the
+// core's texts looked up as the window looks them up, and the page in each
+// language in Chromium (its locale) and Firefox (its accepted languages):
+// lang and dir, tab labels, names and tooltips, numbers as the calculator
+// writes them, axe-core with no violations.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { after, before, describe, it } from "node:test";
+
+import { chooseLanguage, kEnglish, translateTexts } from "../../web/i18n.js";
+import { checkPrerequisites, launchChromium, launchFirefox, serveSite } from "./lib.mjs";
+
+const require = createRequire(import.meta.url);
+const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+describe("choosing the language", () => {
+    const available = ["ar", "de", "es", "fr", "pt-BR"];
+    for (const [wanted, chosen] of [
+        [["de-DE", "de"], "de"],
+        [["de-AT"], "de"],
+        [["FR-ca"], "fr"],
+        [["pt-BR"], "pt-BR"],
+        [["pt-PT", "pt"], null],
+        [["it-IT", "es-MX"], "es"],
+        [["en-US", "de"], null],
+        [["en"], null],
+        [["ar-EG"], "ar"],
+        [[], null],
+    ]) {
+        it(`${JSON.stringify(wanted)} gives ${chosen ?? "English"}`, () => {
+            assert.equal(chooseLanguage(wanted, available), chosen);
+        });
+    }
+});
+
+describe("the core's texts looked up", () => {
+    const translation = {
+        lang: "fr",
+        dir: "ltr",
+        messages: {
+            Caption: { Temperature: "Température", "Dew Point": "Pt rosée", Store: "Mémoriser" },
+            Name: { "Store Dew Point": "Mémoriser le point de rosée", Add: "Additionner" },
+            Tooltip: { "Keep the shown number as the dew point": "Garder le nombre comme point de rosée" },
+            About: { "by the Skelmar project": "par le projet Skelmar" },
+        },
+    };
+    const texts = {
+        caption: "Skelmar",
+        version: "1.0.0",
+        tabs: [{
+            caption: "Temperature",
+            controls: [
+                { kind: "button", caption: "Dew Point", accessibleName: "Store Dew Point",
+                  help: "Keep the shown number as the dew point" },
+                { kind: "button", caption: "Temperature", accessibleName: "Temperature", help: "" },
+                { kind: "button", caption: "+", accessibleName: "Add", help: "" },
+                { kind: "button", caption: "7", accessibleName: "7", help: "" },
+                { kind: "group", caption: "Store", accessibleName: "Store", help: "" },
+                { kind: "text", caption: "Skelmar v1.0\rby the Skelmar project\r", accessibleName: "", help: "" },
+            ],
+        }],
+    };
+
+    it("translates captions, names, tooltips and the About lines; keeps the rest as it is", () => {
+        const shown = translateTexts(texts, translation);
+        assert.equal(shown.caption, "Skelmar");
+        assert.equal(shown.tabs[0].caption, "Température");
+        const [dewPoint, temperature, add, seven, store, about] = shown.tabs[0].controls;
+        assert.deepEqual([dewPoint.caption, dewPoint.accessibleName, dewPoint.help, dewPoint.keptCaption],
+                         ["Pt rosée", "Mémoriser le point de rosée", "Garder le nombre comme point de rosée", false]);
+        // A name that is the caption is the translated caption.
+        assert.deepEqual([temperature.caption, temperature.accessibleName], ["Température", "Température"]);
+        assert.deepEqual([add.caption, add.accessibleName, add.keptCaption], ["+", "Additionner", true]);
+        assert.deepEqual([seven.caption, seven.accessibleName, seven.keptCaption], ["7", "7", true]);
+        assert.equal(store.caption, "Mémoriser");
+        assert.equal(about.caption, "Skelmar v1.0\rpar le projet Skelmar\r");
+        // The core's own texts are left as they were.
+        assert.equal(texts.tabs[0].controls[0].caption, "Dew Point");
+    });
+
+    it("English is the core's texts themselves", () => {
+        assert.equal(translateTexts(texts, kEnglish), texts);
+    });
+});
+
+checkPrerequisites();
+
+const kLanguages = [
+    { locale: "de-DE", lang: "de", dir: "ltr", tabs: ["Temperatur", "Wind", "Luftdruck", "Niederschlag", "Über"],
+      store: "Temperatur speichern", storeHelp: "Die angezeigte Zahl als Temperatur speichern",
+      add: "Addieren", display: "Anzeige", tape: "Rechenstreifen" },
+    { locale: "fr-FR", lang: "fr", dir: "ltr", tabs: ["Température", "Vent", "Pression", "Précipitations", "À propos"],
+      store: "Mémoriser la température", storeHelp: "Garder le nombre affiché comme température",
+      add: "Additionner", display: "Affichage", tape: "Ruban" },
+    { locale: "es-ES", lang: "es", dir: "ltr", tabs: ["Temperatura", "Viento", "Presión", "Precipitación", "Acerca de"],
+      store: "Guardar temperatura", storeHelp: "Guardar el número mostrado como temperatura",
+      add: "Sumar", display: "Pantalla", tape: "Cinta" },
+    { locale: "pt-BR", lang: "pt-BR", dir: "ltr", tabs: ["Temperatura", "Vento", "Pressão", "Precipitação", "Sobre"],
+      store: "Armazenar temperatura", storeHelp: "Armazenar o número mostrado como temperatura",
+      add: "Somar", display: "Visor", tape: "Fita" },
+    { locale: "ar-EG", lang: "ar", dir: "rtl", tabs: ["درجة الحرارة", "الرياح", "الضغط الجوي", "الهطول", "حول"],
+      store: "تخزين درجة الحرارة", storeHelp: "احفظ العدد المعروض على أنه درجة الحرارة",
+      add: "جمع", display: "الشاشة", tape: "الشريط" },
+    { locale: "en-US", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
+      store: "Store Temperature", storeHelp: "Keep the shown number as the temperature",
+      add: "Add", display: "Display", tape: "Tape" },
+    { locale: "it-IT", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
+      store: "Store Temperature", storeHelp: "Keep the shown number as the temperature",
+      add: "Add", display: "Display", tape: "Tape" },
+];
+
+// What the page shows of its language, after 2 + 3.5 = on the first tab.
+async function language(tab) {
+    await tab.click('[data-name="IDC_DIGIT2"]');
+    await tab.click('[data-name="IDC_ADD"]');
+    await tab.click('[data-name="IDC_DIGIT3"]');
+    await tab.click('[data-name="IDC_POINT"]');
+    await tab.click('[data-name="IDC_DIGIT5"]');
+    await tab.click('[data-name="IDC_EQUALS"]');
+    return tab.evaluate(() => {
+        const panel = document.querySelector("[role=tabpanel]:not([hidden])");
+        const store = panel.querySelector('[data-name="IDC_STORE_TEMPERATURE"]');
+        const display = panel.querySelector('[data-name="IDC_DISPLAY"]');
+        const tape = panel.querySelector('[data-name="IDC_TAPE"]');
+        return {
+            lang: document.documentElement.lang,
+            dir: document.documentElement.dir,
+            title: document.title,
+            tabs: [...document.querySelectorAll("[role=tab]")].map((tab) => tab.textContent),
+            store: store.getAttribute("aria-label"),
+            storeHelp: store.getAttribute("title"),
+            add: panel.querySelector('[data-name="IDC_ADD"]').getAttribute("aria-label"),
+            display: display.getAttribute("aria-label"),
+            tape: tape.getAttribute("aria-label"),
+            numbers: [display.dir, tape.dir, display.textContent,
+                      [...tape.querySelectorAll("li")].map((line) => line.textContent)],
+            backspace: panel.querySelector('[data-name="IDC_BACKSPACE"] .caption').dir,
+        };
+    });
+}
+
+async function axeViolations(tab) {
+    await tab.evaluate(axeSource);
+    const found = [];
+    for (let i = 0; i < 5; ++i) {
+        await tab.click(`#tab-${i}`);
+        const result = await tab.evaluate(async () => {
+            // As the page's own axe run: the keypad's letter keys are named in
+            // words, which this rule wants to hold the letters shown.
+            const run = await window.axe.run(document, {
+                resultTypes: ["violations"],
+                rules: { "label-content-name-mismatch": { enabled: false } },
+            });
+            return run.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+        });
+        found.push(...result.map((line) => `tab ${i}: ${line}`));
+    }
+    return found;
+}
+
+function expectLanguage(shown, want) {
+    const { locale, ...expected } = want;
+    assert.deepEqual(shown, {
+        ...expected,
+        title: "Skelmar",
+        numbers: ["ltr", "ltr", "5.5", ["3.5", "2"]],
+        // A keypad symbol keeps its left-to-right form in a translated page.
+        backspace: want.lang === "en" ? "" : "ltr",
+    }, locale);
+}
+
+describe("the page in each language, in chromium", () => {
+    let site;
+    let chromium;
+    let tab;
+    before(async () => {
+        site = await serveSite();
+        chromium = await launchChromium();
+    });
+    after(async () => {
+        await tab?.close();
+        await chromium?.close();
+        site?.server.close();
+    });
+
+    for (const want of kLanguages) {
+        it(`${want.locale}: lang, dir, texts, numbers, axe-core`, async () => {
+            await tab?.close();
+            tab = await chromium.newPage({ locale: want.locale, serviceWorkers: "block" });
+            await tab.goto(site.url);
+            await tab.ready();
+            expectLanguage(await language(tab), want);
+            assert.deepEqual(await axeViolations(tab), []);
+        });
+    }
+});
+
+describe("the page in firefox, from its accepted languages", () => {
+    let site;
+    before(async () => {
+        site = await serveSite();
+    });
+    after(() => site?.server.close());
+
+    for (const want of kLanguages.filter((w) => ["de-DE", "ar-EG"].includes(w.locale))) {
+        it(`${want.locale}: lang, dir, texts, numbers, axe-core`, async () => {
+            const firefox = await launchFirefox({ languages: `${want.locale},en-US` });
+            try {
+                const tab = await firefox.newPage();
+                await tab.goto(site.url);
+                await tab.ready();
+                expectLanguage(await language(tab), want);
+                assert.deepEqual(await axeViolations(tab), []);
+            } finally {
+                await firefox.close();
+            }
+        });
+    }
+});

@@ -1,0 +1,605 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>by the Skelmar project</source>
+        <translation>por el proyecto Skelmar</translation>
+    </message>
+    <message>
+        <source>Email: skelmar@example.org</source>
+        <translation>Correo: skelmar@example.org</translation>
+    </message>
+    <message>
+        <source>Web: https://skelmar.example.org</source>
+        <translation>Web: https://skelmar.example.org</translation>
+    </message>
+</context>
+<context>
+    <name>Caption</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Precipitation</source>
+        <translation>Precipitación</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Wind Speed Units</source>
+        <translation>Unidades de velocidad del viento</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Unidades de temperatura</translation>
+    </message>
+    <message>
+        <source>Pressure Units</source>
+        <translation>Unidades de presión</translation>
+    </message>
+    <message>
+        <source>Altitude Units</source>
+        <translation>Unidades de altitud</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mi/h</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>nudos</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>Inches Hg</source>
+        <translation>pulg Hg</translation>
+    </message>
+    <message>
+        <source>mm Hg</source>
+        <translation>mm Hg</translation>
+    </message>
+    <message>
+        <source>millibar</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Dew Point</source>
+        <translation>Pto. rocío</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Índ. calor</translation>
+    </message>
+    <message>
+        <source>Wind Speed</source>
+        <translation>Vel. viento</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Sens. térm.</translation>
+    </message>
+    <message>
+        <source>Sea Level</source>
+        <translation>Nivel mar</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitud</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Skelmar, a calculator for meteorological quantities: temperature, humidity,
+dew point, heat index, wind chill, pressure, altitude and precipitation.
+Without options it opens its window.</source>
+        <translation>Skelmar, una calculadora de magnitudes meteorológicas: temperatura, humedad,
+punto de rocío, índice de calor, sensación térmica, presión, altitud y
+precipitación. Sin opciones abre su ventana.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;skelmar --help&apos;.</source>
+        <translation>Pruebe «skelmar --help».</translation>
+    </message>
+    <message>
+        <source>the window needs a graphical display (X11 or Wayland), and none is set</source>
+        <translation>la ventana necesita una pantalla gráfica (X11 o Wayland) y no hay ninguna definida</translation>
+    </message>
+    <message>
+        <source>unknown platform &apos;%1&apos; (available: %2)</source>
+        <translation>plataforma desconocida «%1» (disponibles: %2)</translation>
+    </message>
+    <message>
+        <source>unknown platform &apos;%1&apos;</source>
+        <translation>plataforma desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>the window cannot open: no display could be reached (%1)</source>
+        <translation>la ventana no puede abrirse: no se pudo llegar a ninguna pantalla (%1)</translation>
+    </message>
+    <message>
+        <source>Wayland display &apos;%1&apos;</source>
+        <translation>pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>X display &apos;%1&apos;</source>
+        <translation>pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>DISPLAY y WAYLAND_DISPLAY no están definidas</translation>
+    </message>
+</context>
+<context>
+    <name>Name</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Borrar entrada</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Borrar memoria</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Recuperar memoria</translation>
+    </message>
+    <message>
+        <source>Memory store</source>
+        <translation>Guardar en memoria</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Cambiar signo</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Punto decimal</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>Store Temperature</source>
+        <translation>Guardar temperatura</translation>
+    </message>
+    <message>
+        <source>Recall Temperature</source>
+        <translation>Recuperar temperatura</translation>
+    </message>
+    <message>
+        <source>Store Dew Point</source>
+        <translation>Guardar punto de rocío</translation>
+    </message>
+    <message>
+        <source>Recall Dew Point</source>
+        <translation>Recuperar punto de rocío</translation>
+    </message>
+    <message>
+        <source>Calculate Dew Point</source>
+        <translation>Calcular punto de rocío</translation>
+    </message>
+    <message>
+        <source>Store Humidity</source>
+        <translation>Guardar humedad relativa</translation>
+    </message>
+    <message>
+        <source>Recall Humidity</source>
+        <translation>Recuperar humedad relativa</translation>
+    </message>
+    <message>
+        <source>Calculate Humidity</source>
+        <translation>Calcular humedad relativa</translation>
+    </message>
+    <message>
+        <source>Heat Index</source>
+        <translation>Índice de calor</translation>
+    </message>
+    <message>
+        <source>Store Wind Speed</source>
+        <translation>Guardar velocidad del viento</translation>
+    </message>
+    <message>
+        <source>Recall Wind Speed</source>
+        <translation>Recuperar velocidad del viento</translation>
+    </message>
+    <message>
+        <source>Wind Chill</source>
+        <translation>Sensación térmica</translation>
+    </message>
+    <message>
+        <source>Store Sea Level</source>
+        <translation>Guardar presión a nivel del mar</translation>
+    </message>
+    <message>
+        <source>Recall Sea Level</source>
+        <translation>Recuperar presión a nivel del mar</translation>
+    </message>
+    <message>
+        <source>Calculate Sea Level</source>
+        <translation>Calcular presión a nivel del mar</translation>
+    </message>
+    <message>
+        <source>Store Observed</source>
+        <translation>Guardar presión en la estación</translation>
+    </message>
+    <message>
+        <source>Recall Observed</source>
+        <translation>Recuperar presión en la estación</translation>
+    </message>
+    <message>
+        <source>Calculate Observed</source>
+        <translation>Calcular presión en la estación</translation>
+    </message>
+    <message>
+        <source>Store Altitude</source>
+        <translation>Guardar altitud</translation>
+    </message>
+    <message>
+        <source>Recall Altitude</source>
+        <translation>Recuperar altitud</translation>
+    </message>
+    <message>
+        <source>Calculate Altitude</source>
+        <translation>Calcular altitud</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>nudos</translation>
+    </message>
+    <message>
+        <source>Inches Hg</source>
+        <translation>pulgadas de mercurio</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>millibar</source>
+        <translation>hectopascales</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>millas por hora</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado después de «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltip</name>
+    <message>
+        <source>Set the memory to 0</source>
+        <translation>Poner la memoria a 0</translation>
+    </message>
+    <message>
+        <source>Show the number kept in the memory</source>
+        <translation>Mostrar el número guardado en la memoria</translation>
+    </message>
+    <message>
+        <source>Keep the shown number in the memory</source>
+        <translation>Guardar el número mostrado en la memoria</translation>
+    </message>
+    <message>
+        <source>Show temperatures in degrees Fahrenheit, converting the shown number</source>
+        <translation>Mostrar las temperaturas en grados Fahrenheit, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show temperatures in degrees Celsius, converting the shown number</source>
+        <translation>Mostrar las temperaturas en grados Celsius, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show temperatures in kelvin, converting the shown number</source>
+        <translation>Mostrar las temperaturas en kelvin, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Keep the shown number as the temperature</source>
+        <translation>Guardar el número mostrado como temperatura</translation>
+    </message>
+    <message>
+        <source>Keep the shown number as the dew point</source>
+        <translation>Guardar el número mostrado como punto de rocío</translation>
+    </message>
+    <message>
+        <source>Keep the shown number as the relative humidity, in percent</source>
+        <translation>Guardar el número mostrado como humedad relativa, en porcentaje</translation>
+    </message>
+    <message>
+        <source>Show the kept temperature in the selected unit</source>
+        <translation>Mostrar la temperatura guardada en la unidad elegida</translation>
+    </message>
+    <message>
+        <source>Show the kept dew point in the selected unit</source>
+        <translation>Mostrar el punto de rocío guardado en la unidad elegida</translation>
+    </message>
+    <message>
+        <source>Show the kept relative humidity, in percent</source>
+        <translation>Mostrar la humedad relativa guardada, en porcentaje</translation>
+    </message>
+    <message>
+        <source>Heat index from the kept temperature and humidity (NWS procedure)</source>
+        <translation>Índice de calor a partir de la temperatura y la humedad guardadas (método del NWS)</translation>
+    </message>
+    <message>
+        <source>Dew point from the kept temperature and humidity</source>
+        <translation>Punto de rocío a partir de la temperatura y la humedad guardadas</translation>
+    </message>
+    <message>
+        <source>Relative humidity from the kept temperature and dew point</source>
+        <translation>Humedad relativa a partir de la temperatura y el punto de rocío guardados</translation>
+    </message>
+    <message>
+        <source>Show wind speeds in miles per hour, converting the shown number</source>
+        <translation>Mostrar las velocidades del viento en millas por hora, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show wind speeds in knots, converting the shown number</source>
+        <translation>Mostrar las velocidades del viento en nudos, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show wind speeds in kilometers per hour, converting the shown number</source>
+        <translation>Mostrar las velocidades del viento en kilómetros por hora, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show wind speeds in meters per second, converting the shown number</source>
+        <translation>Mostrar las velocidades del viento en metros por segundo, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Keep the shown number as the wind speed</source>
+        <translation>Guardar el número mostrado como velocidad del viento</translation>
+    </message>
+    <message>
+        <source>Show the kept wind speed in the selected unit</source>
+        <translation>Mostrar la velocidad del viento guardada en la unidad elegida</translation>
+    </message>
+    <message>
+        <source>Wind chill from the kept wind speed and temperature (2001 index)</source>
+        <translation>Sensación térmica a partir de la velocidad del viento y la temperatura guardadas (índice de 2001)</translation>
+    </message>
+    <message>
+        <source>Show pressures in inches of mercury, converting the shown number</source>
+        <translation>Mostrar las presiones en pulgadas de mercurio, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show pressures in millimeters of mercury, converting the shown number</source>
+        <translation>Mostrar las presiones en milímetros de mercurio, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show pressures in millibars, converting the shown number</source>
+        <translation>Mostrar las presiones en hectopascales (milibares), convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show altitudes in feet, converting the shown number</source>
+        <translation>Mostrar las altitudes en pies, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show altitudes in meters, converting the shown number</source>
+        <translation>Mostrar las altitudes en metros, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Keep the shown number as the sea-level pressure</source>
+        <translation>Guardar el número mostrado como presión a nivel del mar</translation>
+    </message>
+    <message>
+        <source>Keep the shown number as the observed (station) pressure</source>
+        <translation>Guardar el número mostrado como presión observada (en la estación)</translation>
+    </message>
+    <message>
+        <source>Keep the shown number as the altitude</source>
+        <translation>Guardar el número mostrado como altitud</translation>
+    </message>
+    <message>
+        <source>Show the kept sea-level pressure in the selected unit</source>
+        <translation>Mostrar la presión a nivel del mar guardada en la unidad elegida</translation>
+    </message>
+    <message>
+        <source>Show the kept observed pressure in the selected unit</source>
+        <translation>Mostrar la presión observada guardada en la unidad elegida</translation>
+    </message>
+    <message>
+        <source>Show the kept altitude in the selected unit</source>
+        <translation>Mostrar la altitud guardada en la unidad elegida</translation>
+    </message>
+    <message>
+        <source>Sea-level pressure from the kept observed pressure and altitude</source>
+        <translation>Presión a nivel del mar a partir de la presión observada y la altitud guardadas</translation>
+    </message>
+    <message>
+        <source>Observed (station) pressure from the kept sea-level pressure and altitude</source>
+        <translation>Presión observada (en la estación) a partir de la presión a nivel del mar y la altitud guardadas</translation>
+    </message>
+    <message>
+        <source>Pressure altitude from the kept observed and sea-level pressures</source>
+        <translation>Altitud de presión a partir de las presiones observada y a nivel del mar guardadas</translation>
+    </message>
+    <message>
+        <source>Show precipitation in inches, converting the shown number</source>
+        <translation>Mostrar la precipitación en pulgadas, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show precipitation in centimeters, converting the shown number</source>
+        <translation>Mostrar la precipitación en centímetros, convirtiendo el número mostrado</translation>
+    </message>
+    <message>
+        <source>Show precipitation in millimeters, converting the shown number</source>
+        <translation>Mostrar la precipitación en milímetros, convirtiendo el número mostrado</translation>
+    </message>
+</context>
+</TS>
