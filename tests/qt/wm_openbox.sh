@@ -54,11 +54,24 @@ if [ "${1:-}" = --inside ]; then
     trap 'kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
     # The installed defaults (title bar, mouse bindings, theme), not a
     # user's own settings.
-    XDG_CONFIG_HOME=$work XDG_DATA_HOME=$work XDG_CACHE_HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm=$!
+    start_openbox() {
+        XDG_CONFIG_HOME=$work XDG_DATA_HOME=$work XDG_CACHE_HOME=$work openbox --sm-disable \
+            >"$work/openbox.log" 2>&1 &
+        wm=$!
+    }
+    start_openbox
+    starts=1
     tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log"; fail "openbox did not start"; }
+        if ! kill -0 "$wm" 2>/dev/null; then
+            cat "$work/openbox.log"
+            # Seen once on a loaded machine: openbox could not open a display
+            # that xprop reaches. Another start, not a weaker check.
+            [ "$starts" -lt 3 ] || fail "openbox did not start"
+            starts=$((starts + 1))
+            sleep 0.5
+            start_openbox
+        fi
         [ "$tries" -lt 300 ] || fail "openbox did not start within 30 s"
         tries=$((tries + 1))
         sleep 0.1
