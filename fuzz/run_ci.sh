@@ -23,8 +23,11 @@ generator=()
 if [[ ! -f $build/CMakeCache.txt ]] && command -v ninja >/dev/null; then
     generator=(-G Ninja)
 fi
+# In CI (SKELMAR_CI=1) clang's warnings are errors, as GCC's are.
+werror=OFF
+[[ ${SKELMAR_CI:-} != 1 ]] || werror=ON
 cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DSKELMAR_FUZZ=ON \
-    -DSKELMAR_GUI=OFF -DSKELMAR_TESTS=OFF -DSKELMAR_BENCH=OFF >/dev/null
+    -DSKELMAR_GUI=OFF -DSKELMAR_TESTS=OFF -DSKELMAR_BENCH=OFF -DSKELMAR_WERROR=$werror >/dev/null
 cmake --build "$build" --target skelmar_fuzz skelmar_fuzz_corpus -j"$(nproc)"
 
 if ((regenerate)); then

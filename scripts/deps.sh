@@ -22,6 +22,13 @@ tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
 # The accessibility tests turn Qt's accessibility on in-process (Qt's private
 # platform header) and paste in a German locale.
 tests+=(qt6-base-private-dev locales)
+# The X helper of the tests reads the clipboard and sends a window manager's
+# requests (the X11 headers); the Orca test waits for another Orca to end
+# (pgrep), and the translations' JSON is checked by a Python test.
+tests+=(libx11-dev procps python3)
+# The look test in the styles and platform theme of a GNOME desktop: the
+# Adwaita styles (and their high-contrast ones) and the GTK theme's colours.
+tests+=(adwaita-qt6 qt6-gtk-platformtheme)
 # CI also fuzzes (clang), times the start against xcalc (x11-apps), runs the
 # window on a headless Wayland compositor, and builds and checks the package.
 ci=(clang libclang-rt-14-dev x11-apps weston
@@ -31,13 +38,14 @@ ci=(clang libclang-rt-14-dev x11-apps weston
 # and the page's tests drive Debian's browsers; npm installs the pinned test
 # packages. A node that is already installed (a newer one) is used as it is.
 # python3 turns the translations into the page's JSON (tools/ts2json.py).
+# Built with the build tools above (cmake, ninja).
 web=(emscripten libgtest-dev chromium firefox-esr fonts-dejavu-core python3)
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
     web+=(nodejs npm)
 fi
 case "$want" in
     run) ;;
-    web) packages=("${web[@]}") ;;
+    web) packages+=("${web[@]}") ;;
     package) packages+=(dpkg-dev file) ;;
     test) packages+=("${tests[@]}") ;;
     ci) packages+=("${tests[@]}" "${ci[@]}" "${web[@]}") ;;

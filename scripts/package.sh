@@ -13,10 +13,11 @@ scripts/deps.sh package scripts/package.sh
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DSKELMAR_TESTS=OFF -DSKELMAR_BENCH=OFF \
-    "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
-cmake --build build-package -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+# The package preset (ci-package with SKELMAR_CI=1: warnings as errors).
+preset=package
+[ "${SKELMAR_CI:-}" != 1 ] || preset=ci-package
+cmake --preset "$preset" "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
+cmake --build --preset "$preset" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 rm -rf build-package/cpack
 (cd build-package && cpack -G DEB >/dev/null)
 

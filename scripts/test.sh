@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds Skelmar in build/ and runs every test; then
 # the browser edition in build-web/: the core's tests as WebAssembly under
-# node, and the page in Chromium and Firefox.
+# node, and the page in Chromium and Firefox. Ends by listing the tests that
+# were skipped, with their reasons.
+# With SKELMAR_CI=1 (.ci/run) warnings are errors (the ci presets) and a test
+# that cannot run for a missing package or tool fails instead of skipping.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test scripts/test.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKELMAR_TESTS=ON -DSKELMAR_BENCH=ON
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
+preset=default
+[ "${SKELMAR_CI:-}" != 1 ] || preset=ci
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"
+ctest --preset default -j"$(nproc)" --output-junit junit.xml
 
 echo "== the browser edition: the core's tests as WebAssembly, the page in Chromium and Firefox"
 scripts/web.sh build --tests >/dev/null
-ctest --test-dir build-web --output-on-failure --no-tests=error -j"$(nproc)"
-tests/web/run.sh
+ctest --preset web -j"$(nproc)" --output-junit junit.xml
+tests/web/run.sh | tee build-web/page-tests.tap
+
+scripts/skipped.sh build/junit.xml build-web/junit.xml build-web/page-tests.tap

@@ -32,16 +32,14 @@ scripts/deps.sh web scripts/web.sh
 
 # Emscripten's optimiser loads Debian's acorn from here.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-root=$(em-config EMSCRIPTEN_ROOT)
 if [ ! -f build-web/CMakeCache.txt ] && [ ${#tests[@]} -eq 0 ]; then
     tests=(-DSKELMAR_TESTS=OFF)
 fi
+preset=web
+[ "${SKELMAR_CI:-}" != 1 ] || preset=ci-web
 # node runs the tests itself: emcmake's emulator flag is one Node 20 refuses.
-cmake -S . -B build-web -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/Modules/Platform/Emscripten.cmake" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
-    -DCMAKE_BUILD_TYPE=MinSizeRel "${tests[@]}" >/dev/null
-cmake --build build-web -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
+cmake --preset "$preset" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "${tests[@]}" >/dev/null
+cmake --build --preset "$preset" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
 
 site=$(pwd)/build-web/site
 if [ $serve -eq 0 ]; then

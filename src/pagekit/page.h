@@ -109,7 +109,8 @@ class Page {
     // on a list box, or on an identifier the page lacks, does nothing.
     void Click(int id);
 
-    // Radio buttons, by identifier range as the old helpers define them.
+    // Radio buttons, by identifier range: a group is every auto radio button
+    // of the page whose identifier lies in [first, last], ends included.
     void CheckRadioButton(int first, int last, int checkId);
     int GetCheckedRadioButton(int first, int last) const;
     bool IsChecked(int id) const;

@@ -1,7 +1,8 @@
 // The key filter's glue: Qt key events turned into the key-down and character
-// messages a page's PreTranslateMessage understands, offered the way the old
-// message loop did: the key-down first, and only if that is not consumed the
-// key's characters.
+// messages a page's PreTranslateMessage understands, offered in the order the
+// pages rely on: the key-down first, and only if the page does not consume it
+// the key's characters (so that a key the page handles by its code, such as
+// Enter or a keypad digit, is not typed as well).
 #pragma once
 
 #include <functional>

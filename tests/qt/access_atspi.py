@@ -6,10 +6,11 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
-
+# atspi_tree first: where pyatspi is missing, it says so (tests/support/need.py).
 from atspi_tree import act, await_true, check, checked, failures, find, fresh_state, showing, walk
+
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 
 program = subprocess.Popen([sys.argv[1]])
 frame = None

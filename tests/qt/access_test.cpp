@@ -24,6 +24,7 @@
 
 #include "app/skelmar_app.h"
 #include "calc/calcstate.h"
+#include "need.h"
 #include "qtglue/locale_paste.h"
 #include "qtglue/main_window.h"
 #include "qtglue/page_controls.h"
@@ -860,7 +861,9 @@ void AccessTest::localeNumbers() {
 void AccessTest::pasteInTheSystemLocale() {
     // The test runs with LC_ALL=de_DE.UTF-8 (set by CTest).
     if (QLocale::system().decimalPoint() != QStringLiteral(",")) {
-        QSKIP("the system locale does not write numbers with a decimal comma");
+        SKELMAR_CANNOT_RUN(QStringLiteral(
+            "the system locale writes no decimal comma: run with LC_ALL=de_DE.UTF-8, as CTest "
+            "does"));
     }
     struct Case {
         const char* clipboard;
@@ -898,7 +901,7 @@ int main(int argc, char** argv) {
     // and written with a point.
     std::setlocale(LC_NUMERIC, "C");
     AccessTest test;
-    return QTest::qExec(&test, argc, argv);
+    return skelmar::test::ExitStatus(QTest::qExec(&test, argc, argv));
 }
 
 #include "access_test.moc"

@@ -7,7 +7,7 @@
 #
 #   access_xvfb.sh SKELMAR-BINARY XPROBE-HELPER SETCLIP-HELPER
 #
-# Exits 77 (skipped) where a tool is missing.
+# Cannot run (tests/support/need.sh) where a tool is missing.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
@@ -79,8 +79,7 @@ need_tools "Debian packages xvfb, xdotool, dbus, x11-xkb-utils" \
     Xvfb xdotool dbus-run-session setxkbmap
 need_atspi
 if [ -z "$xprobe" ] || [ ! -x "$xprobe" ] || [ -z "$setclip" ] || [ ! -x "$setclip" ]; then
-    echo "SKIPPED: the X helpers were not built (they need the X11 headers, libx11-dev)"
-    exit 77
+    cannot_run "the X helpers were not built (they need the X11 headers, Debian package libx11-dev)"
 fi
 
 export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/skelmar-access-$$"

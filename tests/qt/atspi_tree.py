@@ -1,9 +1,18 @@
 """What the AT-SPI tests share: checks that print and collect their
 failures, and a window's tree walked and searched as a screen reader sees
 it."""
+import os
+import sys
 import time
 
-import pyatspi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from need import cannot_run  # noqa: E402
+
+try:
+    import pyatspi
+    from gi.repository import GLib  # noqa: F401 (the scripts' event loop)
+except ImportError as error:
+    cannot_run("pyatspi cannot be imported (Debian package python3-pyatspi): %s" % error)
 
 failures = []
 

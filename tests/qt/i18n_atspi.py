@@ -9,9 +9,10 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
+# atspi_tree first: where pyatspi is missing, it says so (tests/support/need.py).
 from atspi_tree import act, check, failures, find, showing, walk
+
+import pyatspi  # noqa: E402
 
 LANGUAGES = {
     "de_DE.UTF-8": {

@@ -4,7 +4,7 @@
 #
 #   i18n_atspi.sh SKELMAR-BINARY
 #
-# Exits 77 (skipped) where a tool is missing.
+# Cannot run (tests/support/need.sh) where a tool is missing.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xvfb_common.sh

@@ -45,8 +45,8 @@ using namespace skelmar::test;
 
 namespace {
 
-const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-                                QStringLiteral("pt_BR"), QStringLiteral("ar")};
+// The languages with a translation (translations/skelmar_*.ts), as CMake lists them.
+const QStringList kLanguages = QStringLiteral(SKELMAR_LANGUAGES).split(QLatin1Char(','));
 
 struct Message {
     QString context;

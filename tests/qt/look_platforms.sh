@@ -3,9 +3,10 @@
 # X11 (a virtual X server) and Wayland (a headless weston), where the device
 # pixel ratio comes from the platform and the scale factor together; and the
 # contrasts in the GTK platform theme's colours, light and dark, where
-# qt6-gtk-platformtheme is installed.
+# qt6-gtk-platformtheme.
 #   look_platforms.sh TEST-BINARY
-# Exits 77 (skipped) where neither Xvfb nor weston is installed.
+# Each part runs where its tools are installed; where one is missing the test
+# cannot run whole (tests/support/need.sh) once the others have passed.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
@@ -16,7 +17,7 @@ xvfb_screen=1280x1024x24
 # GLib under the GTK theme) keep memory to the end, some from plugins already
 # unloaded; the window's own code is leak-checked by the offscreen look test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-ran=0
+lacking=
 status=0
 if command -v Xvfb >/dev/null 2>&1; then
     echo "X11:"
@@ -29,8 +30,11 @@ if command -v Xvfb >/dev/null 2>&1; then
             on_xvfb env QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME="$theme" \
                 "$binary" "textMarksAndFocusStandOut:as started" || status=1
         done
+    else
+        lacking="$lacking, the GTK platform theme (Debian package qt6-gtk-platformtheme)"
     fi
-    ran=1
+else
+    lacking="$lacking, Xvfb (Debian package xvfb)"
 fi
 if command -v weston >/dev/null 2>&1; then
     echo "Wayland:"
@@ -49,10 +53,9 @@ if command -v weston >/dev/null 2>&1; then
     kill "$wpid" 2>/dev/null
     wait "$wpid" 2>/dev/null
     rm -rf "$work"
-    ran=1
+else
+    lacking="$lacking, weston (Debian package weston)"
 fi
-if [ "$ran" -eq 0 ]; then
-    echo "SKIPPED: neither Xvfb (xvfb) nor weston is installed"
-    exit 77
-fi
-exit "$status"
+[ "$status" -eq 0 ] || exit "$status"
+[ -z "$lacking" ] || cannot_run "not installed: ${lacking#, }"
+exit 0

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/skelmar_app.h"
+#include "need.h"
 #include "qtglue/caption_fit.h"
 #include "qtglue/contrast_colors.h"
 #include "qtglue/dialog_units.h"
@@ -399,11 +400,14 @@ void LookTest::layoutKeepsCaptionsAndLinesFree_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("style");
     QTest::addColumn<qreal>("points");
-    for (const char* language : {"en", "de", "fr", "es", "pt_BR", "ar"}) {
+    // English and each language with a translation (as CMake lists them).
+    const QStringList languages = QStringList{QStringLiteral("en")} +
+                                  QStringLiteral(SKELMAR_LANGUAGES).split(QLatin1Char(','));
+    for (const QString& language : languages) {
         for (const char* style : {"Fusion", "Windows"}) {
             for (const qreal points : {7.0, 9.0, 10.0, 11.0, 14.0}) {
-                QTest::addRow("%s %s %g pt", language, style, points)
-                    << QString::fromLatin1(language) << QString::fromLatin1(style) << points;
+                QTest::addRow("%s %s %g pt", qPrintable(language), style, points)
+                    << language << QString::fromLatin1(style) << points;
             }
         }
     }
@@ -694,7 +698,10 @@ void LookTest::textMarksAndFocusStandOut() {
     if (!style.isEmpty()) {
         QStyle* made = QStyleFactory::create(style);
         if (made == nullptr) {
-            QSKIP("the style's plugin is not installed");
+            // Qt's own styles are always there; the others come from adwaita-qt6.
+            SKELMAR_CANNOT_RUN(
+                QStringLiteral("the %1 style is not installed (Debian package adwaita-qt6)")
+                    .arg(style));
         }
         QApplication::setStyle(made);
         if (palette.isEmpty()) {
@@ -975,5 +982,10 @@ void LookTest::screenChangeLaysOutAgain() {
     CheckLayout(session.app, window);
 }
 
-QTEST_MAIN(LookTest)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    LookTest test;
+    return skelmar::test::ExitStatus(QTest::qExec(&test, argc, argv));
+}
 #include "look_test.moc"

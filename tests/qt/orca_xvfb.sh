@@ -8,7 +8,7 @@
 #
 #   orca_xvfb.sh SKELMAR-BINARY
 #
-# Exits 77 (skipped) where a tool is missing.
+# Cannot run (tests/support/need.sh) where a tool is missing.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
@@ -170,21 +170,27 @@ binary=${1:?usage: orca_xvfb.sh SKELMAR-BINARY}
 
 need_tools "Debian packages xvfb, xdotool, dbus, orca" Xvfb xdotool dbus-run-session orca
 if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
-    echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
-    exit 77
+    cannot_run "the accessibility bus is not installed (Debian package at-spi2-core)"
 fi
 
 # Orca runs once for each user: one run of this test at a time, and none
-# beside an Orca of the user's own, which the test must not end.
+# beside an Orca of the user's own, which the test must not end. The waits
+# for both (90 s and 20 s) leave the run itself time within CTest's 200 s: a
+# test that cannot have Orca to itself is skipped, not timed out.
+need_tools "Debian package util-linux" flock
 lock="${TMPDIR:-/tmp}/skelmar-orca-$(id -u).lock"
-if [ "${SKELMAR_ORCA_LOCKED:-}" != 1 ] && command -v flock >/dev/null 2>&1; then
-    SKELMAR_ORCA_LOCKED=1 exec flock -w 300 "$lock" sh "$0" "$@"
+if [ "${SKELMAR_ORCA_LOCKED:-}" != 1 ]; then
+    SKELMAR_ORCA_LOCKED=1 flock -E 75 -w 90 "$lock" sh "$0" "$@"
+    status=$?
+    if [ "$status" -eq 75 ]; then
+        cannot_run "another run of this test kept Orca's lock ($lock) for 90 s"
+    fi
+    exit "$status"
 fi
 tries=0
 while pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; do
-    if [ "$tries" -ge 30 ]; then
-        echo "SKIPPED: another Orca runs for this user; the test needs one of its own"
-        exit 77
+    if [ "$tries" -ge 20 ]; then
+        cannot_run "another Orca runs for this user; the test needs one of its own"
     fi
     tries=$((tries + 1))
     sleep 1

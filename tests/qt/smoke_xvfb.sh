@@ -7,7 +7,7 @@
 #
 #   smoke_xvfb.sh SKELMAR-BINARY XPROBE-HELPER
 #
-# Exits 77 (skipped) where Xvfb, xdotool or the helper is missing.
+# Cannot run (tests/support/need.sh) where Xvfb, xdotool or the helper is missing.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=xvfb_common.sh
@@ -57,8 +57,7 @@ helper=${2:-}
 
 need_tools "Debian packages xvfb and xdotool" Xvfb xdotool
 if [ -z "$helper" ] || [ ! -x "$helper" ]; then
-    echo "SKIPPED: the X helper was not built (it needs the X11 headers, libx11-dev)"
-    exit 77
+    cannot_run "the X helper was not built (it needs the X11 headers, Debian package libx11-dev)"
 fi
 
 on_xvfb sh "$0" --inside "$binary" "$helper"

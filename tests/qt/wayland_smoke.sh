@@ -11,14 +11,14 @@
 # application id "skelmar", configured by the compositor, and a buffer
 # attached and committed after that, i.e. a drawn window on the screen.
 #
-# Exits 77 (skipped) where weston is missing.
+# Cannot run (tests/support/need.sh) where weston is missing.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/need.sh
+. "$here/../support/need.sh"
 
 binary=$1
-if ! command -v weston >/dev/null 2>&1; then
-    echo "SKIPPED: weston is not installed (apt-get install weston)"
-    exit 77
-fi
+need_tools "Debian package weston" weston
 
 work=$(mktemp -d)
 chmod 700 "$work"

@@ -8,7 +8,7 @@
 #
 #   wm_openbox.sh SKELMAR-BINARY XPROBE-HELPER
 #
-# Exits 77 (skipped) where Xvfb, xdotool, xprop, openbox or the helper is
+# Cannot run (tests/support/need.sh) where Xvfb, xdotool, xprop, openbox or the helper is
 # missing.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -162,8 +162,7 @@ helper=${2:-}
 need_tools "Debian packages xvfb, xdotool, x11-utils and openbox" Xvfb xdotool xprop xwininfo \
     openbox
 if [ -z "$helper" ] || [ ! -x "$helper" ]; then
-    echo "SKIPPED: the X helper was not built (it needs the X11 headers, libx11-dev)"
-    exit 77
+    cannot_run "the X helper was not built (it needs the X11 headers, Debian package libx11-dev)"
 fi
 
 on_xvfb sh "$0" --inside "$binary" "$helper"

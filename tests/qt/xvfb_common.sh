@@ -1,33 +1,21 @@
 # shellcheck shell=sh
 # What the tests of the real program on a virtual X server share; sourced by
 # access_xvfb.sh, look_platforms.sh, orca_xvfb.sh, smoke_xvfb.sh and
-# wm_openbox.sh. They set xprobe (the X helper that reads the clipboard); pid
+# wm_openbox.sh, which set here (their folder). They set xprobe (the X helper that reads the clipboard); pid
 # is the program's process, or empty before it starts.
 
-# Exits 77 (skipped) where one of the TOOLS is not installed; PACKAGES says
-# which Debian packages bring them.
-#   need_tools PACKAGES TOOL...
-need_tools() {
-    packages=$1
-    shift
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIPPED: $tool is not installed ($packages)"
-            exit 77
-        fi
-    done
-}
+# need_tools and cannot_run: skipped on a developer's machine, failing in CI.
+# shellcheck source=../support/need.sh
+. "$here/../support/need.sh"
 
-# Exits 77 (skipped) where the accessibility bus or pyatspi, which reads it,
-# is not installed.
+# Cannot run where the accessibility bus or pyatspi, which reads it, is not
+# installed.
 need_atspi() {
     if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
-        echo "SKIPPED: the accessibility bus is not installed (Debian package at-spi2-core)"
-        exit 77
+        cannot_run "the accessibility bus is not installed (Debian package at-spi2-core)"
     fi
     if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-        echo "SKIPPED: pyatspi is not installed (Debian package python3-pyatspi)"
-        exit 77
+        cannot_run "pyatspi is not installed (Debian package python3-pyatspi)"
     fi
 }
 

@@ -11,12 +11,13 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { startServer } from "../../scripts/serve.mjs";
-import { checkPrerequisites, launchChromium, serveSite, shown, siteDir, version } from "./lib.mjs";
+import { browserMissing, checkPrerequisites, launchChromium, serveSite, shown, siteDir, version } from "./lib.mjs";
 
 const require = createRequire(import.meta.url);
 checkPrerequisites();
 
-describe("the page in chromium, with its network and clipboard", () => {
+const skip = browserMissing("chromium");
+describe("the page in chromium, with its network and clipboard", { skip }, () => {
     let site;
     let chromium;
     const opened = [];

@@ -9,7 +9,7 @@ import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
 import { chooseLanguage, kEnglish, translateTexts } from "../../web/i18n.js";
-import { checkPrerequisites, launchChromium, launchFirefox, serveSite } from "./lib.mjs";
+import { browserMissing, checkPrerequisites, launchChromium, launchFirefox, serveSite } from "./lib.mjs";
 
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
@@ -170,7 +170,7 @@ function expectLanguage(shown, want) {
     }, locale);
 }
 
-describe("the page in each language, in chromium", () => {
+describe("the page in each language, in chromium", { skip: browserMissing("chromium") }, () => {
     let site;
     let chromium;
     let tab;
@@ -196,7 +196,7 @@ describe("the page in each language, in chromium", () => {
     }
 });
 
-describe("the page in firefox, from its accepted languages", () => {
+describe("the page in firefox, from its accepted languages", { skip: browserMissing("firefox") }, () => {
     let site;
     before(async () => {
         site = await serveSite();

@@ -7,6 +7,7 @@ import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { startServer } from "../../scripts/serve.mjs";
+import { needFile } from "../support/need.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const repo = resolve(here, "../..");
@@ -15,6 +16,14 @@ export const driverPath = resolve(process.env.SKELMAR_SCRIPT || `${repo}/build/b
 export const chromiumPath = process.env.SKELMAR_CHROMIUM || "/usr/bin/chromium";
 export const firefoxPath = process.env.SKELMAR_FIREFOX || "/usr/bin/firefox-esr";
 export const version = /project\(Skelmar VERSION ([0-9.]+)/.exec(readFileSync(`${repo}/CMakeLists.txt`, "utf8"))[1];
+
+// node:test's skip option for a describe block that runs BROWSER ("chromium"
+// or "firefox"): false where it is installed (tests/support/need.mjs).
+export function browserMissing(browser) {
+    return browser === "chromium"
+        ? needFile(chromiumPath, "Chromium (Debian package chromium)")
+        : needFile(firefoxPath, "Firefox ESR (Debian package firefox-esr)");
+}
 
 export function checkPrerequisites() {
     for (const [what, path] of [["the site (scripts/web.sh build)", `${siteDir}/index.html`],

@@ -6,8 +6,8 @@ import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
 import {
-    checkPrerequisites, launchChromium, launchFirefox, playInDriver, playInPage, random,
-    randomSession, sendKeyDown, serveSite, shown, tabNames,
+    browserMissing, checkPrerequisites, launchChromium, launchFirefox, playInDriver, playInPage,
+    random, randomSession, sendKeyDown, serveSite, shown, tabNames,
 } from "./lib.mjs";
 import { kSessions } from "./sessions.mjs";
 
@@ -22,7 +22,7 @@ const browsers = (process.env.SKELMAR_WEB_BROWSERS || "chromium,firefox").split(
 const launchers = { chromium: launchChromium, firefox: launchFirefox };
 
 for (const browserName of browsers) {
-    describe(`the page in ${browserName}`, () => {
+    describe(`the page in ${browserName}`, { skip: browserMissing(browserName) }, () => {
         let site;
         let browser;
         let tab;
