@@ -14,6 +14,11 @@
 
 #include "tools/script.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 // Statuses: 0 the whole session ran; 2 a line or the file could not be read,
@@ -79,6 +84,14 @@ int main(int argc, char** argv) {
         return UsageError();
     }
 
+#ifdef _WIN32
+    // Bytes in and out as on Linux: no CR LF turned into LF on reading, none
+    // added on writing, so that a session and its dumps are the same files
+    // on every system.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
     const std::string path = optind < argc ? argv[optind] : "-";
     if (path == "-") {
@@ -90,7 +103,7 @@ int main(int argc, char** argv) {
                   << '\n';
         return kCannotRead;
     }
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         const int error = errno;
         std::cerr << "skelmar-script: cannot read " << path << ": " << std::strerror(error) << '\n';
