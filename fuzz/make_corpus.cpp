@@ -24,10 +24,10 @@
 
 #include "app/skelmar_app.h"
 #include "fuzz/events.h"
-#include "pagekit/keynames.h"
 #include "pagekit/messages.h"
 #include "res/resource.h"
 #include "res/templates.h"
+#include "tools/names.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ using skelmar::fuzz::EventKind;
 std::optional<std::uint8_t> ControlIndex(int tab, std::string_view text) {
     int id = skelmar::ControlIdFromName(text);
     if (id == 0) {
-        const auto n = pagekit::ParseDecimal(text);
+        const auto n = skelmar::ParseDecimal(text);
         if (!n) {
             return std::nullopt;
         }
@@ -71,7 +71,7 @@ bool AddCommand(Session& s, std::string_view command, std::string_view arg) {
         }
         add(EventKind::Click, *index);
     } else if (command == "key") {
-        const auto code = pagekit::ParseVirtualKey(arg);
+        const auto code = skelmar::ParseVirtualKey(arg);
         if (!code || *code > 255) {
             return false;
         }
@@ -102,7 +102,7 @@ bool AddCommand(Session& s, std::string_view command, std::string_view arg) {
         add(EventKind::Paste, static_cast<unsigned>(arg.size()));
         s.bytes.insert(s.bytes.end(), arg.begin(), arg.end());
     } else if (command == "repeat") {
-        const auto n = pagekit::ParseDecimal(arg);
+        const auto n = skelmar::ParseDecimal(arg);
         if (!n || *n < 1 || *n > 256) {
             return false;
         }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/skelmar_app.h"
 #include "calc/calcstate.h"
 #include "calc/engine.h"
@@ -288,7 +289,8 @@ const char* KindName(EventKind kind) {
 // Plays the events of one input and checks every rule after each of them.
 class Session {
   public:
-    explicit Session(CSkelmarApp& app) : m_app(app), m_state(Take(app, nullptr)) {
+    explicit Session(skelmar::Commands& commands)
+        : m_commands(commands), m_app(commands.App()), m_state(Take(m_app, nullptr)) {
         // As the window opens: the Temperature page, one empty display line.
         Expect(m_state.tab == skelmar::kTemperatureTab && m_state.calculator,
                "the program starts on the Temperature page");
@@ -319,7 +321,7 @@ class Session {
                 // list boxes do not.
                 ranCommand = calculator && (control.kind == skelmar::ControlKind::PushButton ||
                                             control.kind == skelmar::ControlKind::AutoRadioButton);
-                page->Click(command);
+                Expect(m_commands.Click(command), "every control of the shown page can be clicked");
                 break;
             }
             case EventKind::KeyDown:
@@ -328,7 +330,8 @@ class Session {
                     e.kind == EventKind::KeyDown ? pagekit::WM_KEYDOWN : pagekit::WM_CHAR, e.arg};
                 const int keypad = calculator ? skelmar::KeypadCommandFor(msg) : 0;
                 m_detail = "keypad button " + std::to_string(keypad);
-                const bool consumed = page->PreTranslateMessage(msg);
+                const bool consumed = e.kind == EventKind::KeyDown ? m_commands.KeyDown(e.arg)
+                                                                   : m_commands.Char(e.arg);
                 Expect(consumed == (keypad != 0),
                        "the key filter consumes exactly the keys of keypad buttons");
                 command = keypad;
@@ -341,13 +344,12 @@ class Session {
                 if (calculator && target != m_state.tab) {
                     m_carriedTape = m_app.ActiveCalculatorPage()->Tape().Lines();
                 }
-                Expect(m_app.Sheet().SetActivePage(target), "a page can always be left");
+                Expect(m_commands.ShowTab(target), "a page can always be left");
                 break;
             case EventKind::Paste:
                 m_detail = "text \"" + std::string(e.text) + '"';
-                if (calculator) {
-                    pasted = m_app.ActiveCalculatorPage()->PasteText(std::string(e.text));
-                }
+                pasted = m_commands.Paste(e.text);
+                Expect(calculator || !pasted, "the About page takes no paste");
                 ranCommand = pasted;
                 break;
             case EventKind::Repeat:
@@ -605,6 +607,7 @@ class Session {
         }
     }
 
+    skelmar::Commands& m_commands;
     CSkelmarApp& m_app;
     Snapshot m_state;  // before the event being checked
     Snapshot m_after;
@@ -621,9 +624,8 @@ class Session {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using skelmar::fuzz::kMaxEvents;
-    auto app = std::make_unique<CSkelmarApp>();
-    app->Start();
-    Session session(*app);
+    auto commands = std::make_unique<skelmar::Commands>();
+    Session session(*commands);
     std::size_t played = 0;
     std::size_t repeat = 0;
     for (std::size_t i = 0; i + 1 < size && played < kMaxEvents;) {

@@ -1,7 +1,5 @@
 #include "tools/script.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <istream>
 #include <optional>
@@ -9,10 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/commands.h"
+#include "app/json.h"
 #include "calc/calcstate.h"
-#include "pagekit/keynames.h"
-#include "pagekit/messages.h"
 #include "res/resource.h"
+#include "tools/names.h"
 
 namespace skelmar {
 
@@ -21,7 +20,7 @@ namespace {
 // The control of the shown page that `text` names, by name or number.
 const ControlTemplate* FindNamedControl(const pagekit::Page& page, std::string_view text) {
     const PageTemplate& tpl = page.Template();
-    if (const auto n = pagekit::ParseDecimal(text)) {
+    if (const auto n = ParseDecimal(text)) {
         return *n > 0 ? FindControl(tpl, static_cast<int>(*n)) : nullptr;
     }
     for (const ControlTemplate& control : tpl.controls) {
@@ -41,7 +40,7 @@ std::string WhyNoControl(const pagekit::Page& page, std::string_view word) {
         if (tpl == nullptr || tpl->id == page.Template().id) {
             continue;
         }
-        const auto number = pagekit::ParseDecimal(word);
+        const auto number = ParseDecimal(word);
         for (const ControlTemplate& control : tpl->controls) {
             if (control.id != IDC_STATIC &&
                 (number ? static_cast<unsigned>(control.id) == *number : control.name == word)) {
@@ -121,116 +120,67 @@ std::string Printable(std::string_view line) {
     return shown;
 }
 
-void AppendNumber(std::string& out, double value) {
-    if (std::isnan(value)) {
-        out += "\"nan\"";
-    } else if (std::isinf(value)) {
-        out += value > 0 ? "\"inf\"" : "\"-inf\"";
-    } else {
-        out += FormatExact(value);
-    }
-}
-
-void AppendString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-                    out += buffer;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
-void AppendLines(std::string& out, const pagekit::ListBox* box) {
+void AppendLines(Json& out, const pagekit::ListBox* box) {
     if (box == nullptr) {
-        out += "null";
-        return;
-    }
-    out += '[';
-    for (int i = 0; i < box->GetCount(); ++i) {
-        if (i > 0) {
-            out += ", ";
-        }
-        AppendString(out, box->GetText(i));
-    }
-    out += ']';
-}
-
-void AppendField(std::string& out, std::string_view key, double value, bool last = false) {
-    AppendString(out, key);
-    out += ": ";
-    AppendNumber(out, value);
-    if (!last) {
-        out += ", ";
+        out.Null();
+    } else {
+        out.Lines(box->Lines());
     }
 }
 
 }  // namespace
 
 std::string DumpState(const CSkelmarApp& app) {
-    const pagekit::Sheet& sheet = app.Sheet();
-    const pagekit::Page* page = sheet.GetActivePage();
+    const pagekit::Page* page = app.Sheet().GetActivePage();
     const CSkelmarBasePropertyPage* calc = app.ActiveCalculatorPage();
-
-    std::string out = "{\"page\": ";
-    AppendString(out, page != nullptr ? page->Caption() : std::string_view());
-    out += ", \"display\": ";
+    Json out(Json::Style::kSpaced);
+    out.Open('{');
+    out.Key("page").String(page != nullptr ? page->Caption() : std::string_view());
+    out.Key("display");
     AppendLines(out, calc != nullptr ? &calc->Display() : nullptr);
-    out += ", \"tape\": ";
+    out.Key("tape");
     AppendLines(out, calc != nullptr ? &calc->Tape() : nullptr);
-    out += ", ";
-    AppendField(out, "value", g_value);
-    AppendField(out, "last", g_lastResult);
-    AppendField(out, "memory", g_memory);
-    AppendField(out, "entering", g_entering);
-    AppendField(out, "pending", g_pending);
-    out += "\"units\": {";
-    AppendField(out, "Temperature", app.Temperature().Units());
-    AppendField(out, "Wind.speed", app.Wind().SpeedUnits());
-    AppendField(out, "Wind.temperature", app.Wind().TempUnits());
-    AppendField(out, "Pressure.pressure", app.Pressure().PressureUnits());
-    AppendField(out, "Pressure.altitude", app.Pressure().AltitudeUnits());
-    AppendField(out, "Precipitation", app.Precipitation().Units(), true);
-    out += "}, \"stored\": {\"Temperature\": {";
+    out.Key("value").Double(g_value);
+    out.Key("last").Double(g_lastResult);
+    out.Key("memory").Double(g_memory);
+    out.Key("entering").Double(g_entering);
+    out.Key("pending").Double(g_pending);
+    out.Key("units").Open('{');
+    out.Key("Temperature").Double(app.Temperature().Units());
+    out.Key("Wind.speed").Double(app.Wind().SpeedUnits());
+    out.Key("Wind.temperature").Double(app.Wind().TempUnits());
+    out.Key("Pressure.pressure").Double(app.Pressure().PressureUnits());
+    out.Key("Pressure.altitude").Double(app.Pressure().AltitudeUnits());
+    out.Key("Precipitation").Double(app.Precipitation().Units());
+    out.Close('}');
+    out.Key("stored").Open('{');
     const CTemperatureCalc& t = app.Temperature().Record();
-    AppendField(out, "temperature", t.m_temperature);
-    AppendField(out, "dewPoint", t.m_dewPoint);
-    AppendField(out, "humidity", t.m_humidity, true);
-    out += "}, \"Wind\": {";
+    out.Key("Temperature").Open('{');
+    out.Key("temperature").Double(t.m_temperature);
+    out.Key("dewPoint").Double(t.m_dewPoint);
+    out.Key("humidity").Double(t.m_humidity);
+    out.Close('}');
     const CWindCalc& w = app.Wind().Record();
-    AppendField(out, "windSpeed", w.m_windSpeed);
-    AppendField(out, "temperature", w.m_temperature, true);
-    out += "}, \"Pressure\": {";
+    out.Key("Wind").Open('{');
+    out.Key("windSpeed").Double(w.m_windSpeed);
+    out.Key("temperature").Double(w.m_temperature);
+    out.Close('}');
     const CPressureCalc& p = app.Pressure().Record();
-    AppendField(out, "seaLevel", p.m_seaLevel);
-    AppendField(out, "observed", p.m_observed);
-    AppendField(out, "altitude", p.m_altitude, true);
-    out += "}}, \"checked\": [";
+    out.Key("Pressure").Open('{');
+    out.Key("seaLevel").Double(p.m_seaLevel);
+    out.Key("observed").Double(p.m_observed);
+    out.Key("altitude").Double(p.m_altitude);
+    out.Close('}');
+    out.Close('}');
+    out.Key("checked").Open('[');
     if (page != nullptr) {
-        bool first = true;
         for (const int id : page->CheckedRadioButtons()) {
-            if (!first) {
-                out += ", ";
-            }
-            first = false;
-            out += std::to_string(id);
+            out.Number(id);
         }
     }
-    out += "]}";
-    return out;
+    out.Close(']');
+    out.Close('}');
+    return out.Text();
 }
 
 namespace {
@@ -264,8 +214,8 @@ std::string DescribeState(const CSkelmarApp& app) {
 }
 
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err, DumpStyle style) {
-    CSkelmarApp app;
-    app.Start();
+    Commands commands;
+    const CSkelmarApp& app = commands.App();
 
     std::string line;
     int lineNumber = 0;
@@ -305,7 +255,7 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err, DumpStyle 
             word.remove_suffix(1);
         }
 
-        pagekit::Page* page = app.Sheet().GetActivePage();
+        const pagekit::Page* page = app.Sheet().GetActivePage();
         bool ok = true;
         std::string why;
         if (command == "dump" && arg.find_first_not_of(" \t") == std::string_view::npos) {
@@ -314,29 +264,28 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err, DumpStyle 
             const ControlTemplate* control = FindNamedControl(*page, word);
             ok = control != nullptr;
             if (ok) {
-                page->Click(control->id);
+                commands.Click(control->id);
             } else {
                 why = WhyNoControl(*page, word);
             }
         } else if (command == "key" && !word.empty()) {
-            const auto code = pagekit::ParseVirtualKey(word);
+            const auto code = ParseVirtualKey(word);
             ok = code.has_value();
             if (ok) {
-                page->PreTranslateMessage({pagekit::WM_KEYDOWN, *code});
+                commands.KeyDown(*code);
             }
         } else if (command == "char" && (arg.size() == 1 || word.size() == 1)) {
             const char c = arg.size() == 1 ? arg.front() : word.front();
-            page->PreTranslateMessage({pagekit::WM_CHAR, static_cast<unsigned char>(c)});
+            commands.Char(static_cast<unsigned char>(c));
         } else if (command == "type" && !arg.empty()) {
             for (const char c : arg) {
-                app.Sheet().GetActivePage()->PreTranslateMessage(
-                    {pagekit::WM_CHAR, static_cast<unsigned char>(c)});
+                commands.Char(static_cast<unsigned char>(c));
             }
         } else if (command == "tab" && !word.empty()) {
             const auto tab = TabFromName(word);
             ok = tab.has_value();
             if (ok) {
-                app.Sheet().SetActivePage(*tab);
+                commands.ShowTab(*tab);
             }
         } else {
             ok = false;

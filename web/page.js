@@ -1,25 +1,22 @@
-// The page: the five tabs drawn from the core's templates, every control at
-// its place and size in dialog units. The page holds no state of its own:
-// every press goes to the core, and after it the page shows what the core
-// holds (the shown tab, display, tape and checked units).
-import { kEnglish, translateTexts } from "./i18n.js";
+// The page: the five tabs drawn from the core's layout, every control at the
+// place the core gives it in dialog units (mirrored in a right-to-left
+// language, stacked on a narrow screen). The page holds no state of its own:
+// every press goes to the core, and once a frame the page shows what changed
+// there (the shown tab, display, tape and checked units), told by the core's
+// change counts.
+import { kEnglish, tr, translateTexts } from "./i18n.js";
 import { messagesOf, WM_CHAR, WM_KEYDOWN } from "./keys.js";
 import { pasteNumber } from "./paste.js";
 import { pageTexts, programTexts } from "./texts.js";
 
-// A dialog laid out in two halves: the quantity's buttons on the left (up to
-// x = 162) and the keypad, display and tape on the right. Where the whole
-// dialog is too wide for the screen, the right half goes below the left one.
-const kSplitX = 162;
-const kLeftShiftX = 6;     // the left half's frames, from 7, move to 1
-const kRightShiftX = 162;  // the right half's left edge, 163, moves to 1
-const kRightShiftY = 150;  // and its top, 7, to 157, below the left half's 152
-const kStackedWidth = 160; // the tape ends at 321, so at 159
-const kMarginUnits = 4;
 // WCAG 2.2 target size: the narrowest button (11 units) and the radio rows
 // (10 units) at least 24 CSS pixels.
 const kMinUnitX = 24 / 11;
 const kMinUnitY = 24 / 10;
+const kMarginUnits = 4;
+// Tape lines drawn beyond those in view, on each side: enough that a scroll
+// of a few lines shows drawn lines before the next frame draws more.
+const kTapeOverscan = 8;
 
 function element(tag, attributes = {}, ...children) {
     const node = document.createElement(tag);
@@ -32,43 +29,17 @@ function element(tag, attributes = {}, ...children) {
     return node;
 }
 
-function contains(outer, inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + inner.cy <= outer.y + outer.cy;
-}
-
-// Where a control goes in dialog units, in the two-column or stacked layout.
-function placeOf(control, page, stacked) {
-    if (!stacked) {
-        return { x: control.x, y: control.y };
-    }
-    if (control.x < kSplitX && control.x + control.cx > kSplitX) {
-        // Spans both halves (the About text): centred.
-        return { x: control.x - (page.cx - kStackedWidth) / 2, y: control.y };
-    }
-    if (control.x >= kSplitX) {
-        return { x: control.x - kRightShiftX, y: control.y + kRightShiftY };
-    }
-    return { x: control.x - kLeftShiftX, y: control.y };
-}
-
-function pageSize(page, stacked) {
-    const quantity = page.controls.some((control) => control.x >= kSplitX);
-    if (!stacked) {
-        return { cx: page.cx, cy: page.cy };
-    }
-    return { cx: kStackedWidth, cy: quantity ? page.cy + kRightShiftY : page.cy };
-}
-
 class PageView {
     constructor(core, root, translation) {
         this.core = core;
         this.root = root;
         this.translation = translation;
-        this.texts = translateTexts(programTexts(core), translation);
+        this.texts = translateTexts(programTexts(core, translation.dir === "rtl"), translation);
         this.panels = [];
         this.tabs = [];
-        this.shownDisplayChanges = -1;
+        this.shownTab = -1;
+        this.shown = { display: -1, tape: -1, check: -1 };
+        this.renderPending = false;
         this.build();
         this.listen();
         this.render();
@@ -114,23 +85,15 @@ class PageView {
             class: "page",
             hidden: true,
         });
-        const panel = { page, node, placed: [], radios: new Map(), display: null, tape: null };
-        // Group boxes hold the controls inside them, so that a radio group is
-        // named by its frame's caption; the tab order stays the template's, as
-        // each frame's controls follow each other in it.
+        const panel = { page, node, placed: [], radios: new Map(), display: null, tape: null,
+                        tapeLines: 0, tapeCurrent: 0 };
+        // Group boxes hold the controls inside them (the core says which), so
+        // that a radio group is named by its frame's caption; the tab order
+        // stays the template's, as each frame's controls follow each other in it.
         const frames = page.controls.filter((control) => control.kind === "group");
         // Each frame's element, made when its first control is placed.
         const frameNodes = new Map();
-        const holderOf = (control) => {
-            let best = null;
-            for (const frame of frames) {
-                if (frame !== control && contains(frame, control) &&
-                    (best === null || frame.cx * frame.cy < best.cx * best.cy)) {
-                    best = frame;
-                }
-            }
-            return best;
-        };
+        const holderOf = (control) => (control.frame >= 0 ? page.controls[control.frame] : null);
         const placeFrame = (frame) => {
             if (frameNodes.has(frame)) {
                 return frameNodes.get(frame);
@@ -212,7 +175,7 @@ class PageView {
                     title: help,
                     "aria-label": label,
                     disabled: control.disabled,
-                }, element("span", { class: "caption", dir: control.keptCaption ? "ltr" : undefined },
+                }, element("span", { class: "caption", dir: control.leftToRight ? "ltr" : undefined },
                            control.caption));
                 button.addEventListener("click", () => this.run(() => this.core.click(control.id)));
                 return button;
@@ -268,11 +231,13 @@ class PageView {
                     tabindex: control.tabStop ? "0" : undefined,
                     "data-name": control.name,
                 });
+                tape.addEventListener("scroll", () => this.scheduleTape(panel));
+                tape.addEventListener("keydown", (event) => this.onTapeKey(event, panel));
                 panel.tape = tape;
                 return tape;
             }
             case "text": {
-                const lines = control.caption.split("\r");
+                const lines = control.lines.map((line) => (line ? tr(this.translation, "About", line) : line));
                 const text = element("div", { class: "about" },
                                      ...lines.map((line) => element("p", {}, line || "\u00a0")),
                                      element("p", { class: "version" },
@@ -305,16 +270,17 @@ class PageView {
         // Both halves side by side wherever they fit with targets of full
         // size, in a font down to the size that needs; else one above the
         // other, scaled to the width.
-        const sideBySide = available / (this.texts.tabs[0].cx + 2 * kMarginUnits);
+        const sideBySide = available / (this.texts.tabs[0].size[2] + 2 * kMarginUnits);
         const stacked = sideBySide < kMinUnitX;
         let x = Math.min(sideBySide, full);
         if (stacked) {
             // Somewhat larger on a tablet, smaller only where the screen is
             // narrower than the targets need; the page's frame (a pixel each
             // side) and a pixel to spare.
-            x = Math.min((available - 4) / kStackedWidth, 1.25 * full);
+            x = Math.min((available - 4) / this.texts.tabs[0].stackedSize[2], 1.25 * full);
         }
         const y = Math.max(x * ratio, kMinUnitY);
+        this.tapeLineHeight = 8 * y;
         const fontScale = x / natural.x;
         const root = this.root;
         root.classList.toggle("stacked", stacked);
@@ -323,17 +289,15 @@ class PageView {
         root.style.setProperty("--margin", stacked ? "0px" : `${Math.round(kMarginUnits * x)}px`);
         const px = (units, unit) => Math.round(units * unit);
         for (const panel of this.panels) {
-            const size = pageSize(panel.page, stacked);
-            panel.node.style.width = `${px(size.cx, x)}px`;
-            panel.node.style.height = `${px(size.cy, y)}px`;
+            const [, , cx, cy] = stacked ? panel.page.stackedSize : panel.page.size;
+            panel.node.style.width = `${px(cx, x)}px`;
+            panel.node.style.height = `${px(cy, y)}px`;
             const origin = new Map();
             for (const entry of panel.placed) {
-                const place = placeOf(entry.control, panel.page, stacked);
-                const left = px(place.x, x);
-                const top = px(place.y, y);
+                const [left, top, width, height] = stacked ? entry.control.stacked : entry.control.place;
                 // Each size rounded on its own, so that equal controls stay
                 // equal (and no 11-unit key falls below 24 pixels).
-                const box = { left, top, width: px(entry.control.cx, x), height: px(entry.control.cy, y) };
+                const box = { left: px(left, x), top: px(top, y), width: px(width, x), height: px(height, y) };
                 if (entry.control.kind === "group") {
                     origin.set(entry.control, box);
                 }
@@ -349,6 +313,11 @@ class PageView {
             }
         }
         this.fitCaptions();
+        // The tape's lines are as high as the unit makes them.
+        const shown = this.panels[this.shownTab];
+        if (shown && shown.tape) {
+            this.renderTape(shown);
+        }
     }
 
     // A caption too wide for its button gets a smaller font, as in the window.
@@ -378,11 +347,22 @@ class PageView {
 
     // --- Pressing --------------------------------------------------------------------
 
-    // Runs a command of the core, then shows what the core holds.
+    // Runs a command of the core; what it changed is shown at the next frame.
     run(command) {
         const result = command();
-        this.render();
+        this.scheduleRender();
         return result;
+    }
+
+    // One rendering a frame, however many commands ran before it.
+    scheduleRender() {
+        if (!this.renderPending) {
+            this.renderPending = true;
+            requestAnimationFrame(() => {
+                this.renderPending = false;
+                this.render();
+            });
+        }
     }
 
     shownIsCalculator() {
@@ -451,52 +431,127 @@ class PageView {
         }
         event.preventDefault();
         this.run(() => this.core.showTab(target));
-        this.tabs[this.shownTab].focus();
+        this.tabs[this.core.tab()].focus();
+    }
+
+    // The keys that move through the tape: each brings its line into view and
+    // gives it the focus, so that a screen reader reaches every line of a
+    // tape of any length, and hears its place in the whole.
+    onTapeKey(event, panel) {
+        if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
+            return;
+        }
+        const count = panel.tapeLines;
+        const page = Math.max(1, Math.floor(panel.tape.clientHeight / this.tapeLineHeight) - 1);
+        const current = panel.tape.contains(document.activeElement) && document.activeElement !== panel.tape
+                            ? panel.tapeCurrent : -1;
+        const target = { ArrowDown: current + 1, ArrowUp: current - 1, Home: 0, End: count - 1,
+                         PageDown: current + page, PageUp: current - page }[event.key];
+        if (target === undefined || count === 0) {
+            return;
+        }
+        event.preventDefault();
+        this.showTapeLine(panel, Math.min(Math.max(target, 0), count - 1));
+    }
+
+    showTapeLine(panel, index) {
+        panel.tapeCurrent = index;
+        const tape = panel.tape;
+        const top = index * this.tapeLineHeight;
+        const inner = tape.clientHeight;
+        if (top < tape.scrollTop) {
+            tape.scrollTop = top;
+        } else if (top + this.tapeLineHeight > tape.scrollTop + inner) {
+            tape.scrollTop = top + this.tapeLineHeight - inner;
+        }
+        this.renderTape(panel);
+        const line = tape.querySelector(`li[aria-posinset="${index + 1}"]`);
+        if (line) {
+            line.focus({ preventScroll: true });
+        }
     }
 
     // --- Showing ---------------------------------------------------------------------
 
     render() {
-        const state = JSON.parse(this.core.state());
-        if (state.tab !== this.shownTab) {
+        const core = this.core;
+        const tab = core.tab();
+        if (tab !== this.shownTab) {
             const hadFocus = this.tabList.contains(document.activeElement);
-            this.shownTab = state.tab;
-            this.tabs.forEach((tab, index) => {
-                const shown = index === state.tab;
-                tab.setAttribute("aria-selected", String(shown));
-                tab.tabIndex = shown ? 0 : -1;
+            this.shownTab = tab;
+            this.tabs.forEach((node, index) => {
+                const shown = index === tab;
+                node.setAttribute("aria-selected", String(shown));
+                node.tabIndex = shown ? 0 : -1;
                 this.panels[index].node.hidden = !shown;
             });
             if (hadFocus) {
-                this.tabs[state.tab].focus();
+                this.tabs[tab].focus();
             }
             this.fitCaptions();
-            this.shownDisplayChanges = -1;
+            // Counts are each page's own: all is shown anew.
+            this.shown = { display: -1, tape: -1, check: -1 };
         }
-        const panel = this.panels[state.tab];
-        const checked = new Set(state.checked);
-        for (const [id, input] of panel.radios) {
-            input.checked = checked.has(id);
-        }
-        if (panel.display !== null) {
-            // A new text node for every change of the display, so that a
-            // screen reader hears each result, also one equal to the last.
-            if (state.displayChanges !== this.shownDisplayChanges) {
-                this.shownDisplayChanges = state.displayChanges;
-                panel.display.replaceChildren(document.createTextNode(state.display.join(" ")));
-            }
-            // The whole tape, or the lines new on top since the last command.
-            const lines = state.tape !== undefined ? state.tape : state.tapeTop;
-            const items = document.createDocumentFragment();
-            for (const line of lines) {
-                items.append(element("li", {}, line));
-            }
-            if (state.tape !== undefined) {
-                panel.tape.replaceChildren(items);
-            } else if (lines.length > 0) {
-                panel.tape.prepend(items);
+        const panel = this.panels[tab];
+        const checks = core.checkChanges();
+        if (checks !== this.shown.check) {
+            this.shown.check = checks;
+            const checked = new Set(JSON.parse(core.checked()));
+            for (const [id, input] of panel.radios) {
+                input.checked = checked.has(id);
             }
         }
+        if (panel.display === null) {
+            return;
+        }
+        // A new text node for every change of the display, so that a screen
+        // reader hears each result, also one equal to the last.
+        const displayChanges = core.displayChanges();
+        if (displayChanges !== this.shown.display) {
+            this.shown.display = displayChanges;
+            panel.display.replaceChildren(document.createTextNode(core.displayText()));
+        }
+        const tapeChanges = core.tapeChanges();
+        const scrolled = this.scrolledTape === panel;
+        this.scrolledTape = null;
+        if (tapeChanges !== this.shown.tape) {
+            this.shown.tape = tapeChanges;
+            panel.tapeLines = core.tapeLength();
+            this.renderTape(panel);
+        } else if (scrolled) {
+            this.renderTape(panel);
+        }
+    }
+
+    // Only the tape's lines in view, and a few beyond, are in the document;
+    // the padding above and below stands for the rest, so that the scroll bar
+    // is the whole tape's. Each line says its place in the whole tape.
+    renderTape(panel) {
+        const tape = panel.tape;
+        const count = panel.tapeLines;
+        const height = this.tapeLineHeight;
+        const first = Math.max(0, Math.min(count, Math.floor(tape.scrollTop / height) - kTapeOverscan));
+        const last = Math.min(count, Math.ceil((tape.scrollTop + tape.clientHeight) / height) + kTapeOverscan);
+        const focused = tape.contains(document.activeElement) && document.activeElement !== tape
+                            ? Number(document.activeElement.getAttribute("aria-posinset")) - 1 : -1;
+        const items = [];
+        for (let index = first; index < last; ++index) {
+            items.push(element("li", { "aria-setsize": count, "aria-posinset": index + 1, tabindex: "-1" },
+                               this.core.tapeLine(index)));
+        }
+        tape.style.paddingTop = `${first * height}px`;
+        tape.style.paddingBottom = `${(count - last) * height}px`;
+        tape.replaceChildren(...items);
+        if (focused >= first && focused < last) {
+            items[focused - first].focus({ preventScroll: true });
+        }
+        panel.tapeWindow = [first, last];
+    }
+
+    // A scroll of the tape draws the lines it brings into view, once a frame.
+    scheduleTape(panel) {
+        this.scrolledTape = panel;
+        this.scheduleRender();
     }
 }
 

@@ -24,7 +24,8 @@ export const pageTexts = {
     moduleBroken: (error) => `Skelmar cannot start: ${error}`,
 };
 
-// The program's texts, read once from the binding.
-export function programTexts(core) {
-    return JSON.parse(core.layout());
+// The program's texts and layout, read once from the binding: every control
+// placed for a page written right to left, or left to right.
+export function programTexts(core, rightToLeft = false) {
+    return JSON.parse(core.layout(rightToLeft));
 }

@@ -1,12 +1,8 @@
 #include "app/skelmar_app.h"
 
-#include <iterator>
-
 #include "calc/calcstate.h"
-#include "pagekit/keynames.h"
 #include "res/resource.h"
 #include "res/strings.h"
-#include "res/templates.h"
 
 namespace skelmar {
 
@@ -35,18 +31,6 @@ CSkelmarBasePropertyPage* CSkelmarApp::ActiveCalculatorPage() const {
         return nullptr;
     }
     return static_cast<CSkelmarBasePropertyPage*>(page);
-}
-
-std::optional<int> TabFromName(std::string_view text) {
-    for (size_t i = 0; i < std::size(kTabTemplates); ++i) {
-        if (FindPageTemplate(kTabTemplates[i])->caption == text) {
-            return static_cast<int>(i);
-        }
-    }
-    if (const auto n = pagekit::ParseDecimal(text); n && *n < std::size(kTabTemplates)) {
-        return static_cast<int>(*n);
-    }
-    return std::nullopt;
 }
 
 const pagekit::RuntimeClass* FindPageClass(std::string_view name) {

@@ -3,7 +3,6 @@
 // run on this object.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +25,6 @@ inline constexpr int kAboutTab = 4;
 // The templates of the tabs, in tab order; their captions are the tab labels.
 inline constexpr int kTabTemplates[] = {IDD_TEMPERATURE, IDD_WIND, IDD_PRESSURE, IDD_PRECIPITATION,
                                         IDD_ABOUT};
-
-// A tab by its label ("Wind") or its index ("0"-"4").
-std::optional<int> TabFromName(std::string_view text);
 
 class CSkelmarPropertySheet : public pagekit::Sheet {
   public:

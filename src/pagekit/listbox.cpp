@@ -34,6 +34,7 @@ void ListBox::Assign(const std::deque<std::string>& lines) {
 }
 
 void ListBox::Notify(Change change) {
+    ++m_changes;
     if (m_view != nullptr) {
         m_view->ListChanged(*this, change);
     }

@@ -40,12 +40,16 @@ class ListBox {
     const std::deque<std::string>& Lines() const { return m_lines; }
 
     void SetView(View* view) { m_view = view; }
+    // How many changes the lines have had: a reader that keeps the count it
+    // last saw knows, without reading a line, whether any changed.
+    unsigned Changes() const { return m_changes; }
 
   private:
     void Notify(Change change);
 
     std::deque<std::string> m_lines;
     View* m_view = nullptr;
+    unsigned m_changes = 0;
 };
 
 }  // namespace pagekit

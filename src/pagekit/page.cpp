@@ -169,6 +169,7 @@ void Page::SetCheck(size_t index, bool checked) {
         return;
     }
     m_checked[index] = checked;
+    ++m_checkChanges;
     if (m_checkView != nullptr) {
         m_checkView->CheckChanged(m_template->controls[index].id, checked);
     }

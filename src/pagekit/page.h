@@ -121,6 +121,8 @@ class Page {
     void BindListBox(int id, ListBox& box);
 
     void SetCheckView(CheckView* view) { m_checkView = view; }
+    // How many times a radio button's check has changed.
+    unsigned CheckChanges() const { return m_checkChanges; }
 
   protected:
     static const CommandMap messageMap;  // empty: the root of every chain
@@ -135,6 +137,7 @@ class Page {
     std::vector<bool> m_checked;  // parallel to the template's controls
     std::unordered_map<int, ListBox*> m_listBoxes;
     CheckView* m_checkView = nullptr;
+    unsigned m_checkChanges = 0;
 };
 
 // Declares run-time class information and the command table of a page class.

@@ -21,6 +21,7 @@
 #include "qtglue/list_box_model.h"
 #include "qtglue/text.h"
 #include "qtglue/translation.h"
+#include "res/layout.h"
 #include "res/resource.h"
 #include "res/templates.h"
 
@@ -95,12 +96,12 @@ QListView* MakeListView(pagekit::ListBox& box, const skelmar::PageTemplate& page
 // The label lays its lines out in the direction of the first ("Skelmar
 // v1.0"); a line in a right-to-left language is isolated in its own, so that
 // "Email:" stands to the right of the address in Arabic.
-QString AboutText(std::string_view caption) {
+QString AboutText(const ControlTemplate& control) {
     constexpr QChar kRightToLeftIsolate(0x2067);
     constexpr QChar kPopDirectionalIsolate(0x2069);
     QStringList lines;
-    for (const QString& line : ToQString(caption).split(QLatin1Char('\r'))) {
-        const QString shown = line.isEmpty() ? line : Translated(kAboutContext, line);
+    for (const std::string_view line : skelmar::TextLines(control)) {
+        const QString shown = line.empty() ? QString() : Translated(kAboutContext, line);
         lines << (shown.isRightToLeft() ? kRightToLeftIsolate + shown + kPopDirectionalIsolate
                                         : shown);
     }
@@ -149,7 +150,7 @@ void KeepTabStopOnCheckedButton(QButtonGroup& group) {
 }
 
 QWidget* MakeStaticText(const ControlTemplate& control, QWidget& area) {
-    auto* label = new QLabel(AboutText(control.caption), &area);
+    auto* label = new QLabel(AboutText(control), &area);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
@@ -218,9 +219,8 @@ QWidget* PageControls::MakePushButton(const ControlTemplate& control) {
     button->setAutoDefault(false);
     button->setDefault(false);
     // A caption of symbols ("<-", "+/-") keeps its left-to-right form in a
-    // right-to-left window, as a dialog's does.
-    const QString caption = button->text();
-    if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
+    // right-to-left window.
+    if (skelmar::CaptionKeptLeftToRight(control.caption)) {
         button->setLayoutDirection(Qt::LeftToRight);
     }
     button->setAccessibleName(AccessibleName(m_page.Template(), control));
@@ -284,12 +284,13 @@ void PageControls::SetTabOrder() {
 }
 
 QRect PageControls::Place(const DialogUnits& units, const ControlTemplate& control) const {
-    // Right to left, the page is mirrored as a dialog is: each control at
-    // its mirrored place in dialog units.
-    const int x = m_area.layoutDirection() == Qt::RightToLeft
-                      ? m_page.Template().cx - control.x - control.cx
-                      : control.x;
-    return units.ToPixels(x, control.y, control.cx, control.cy);
+    // Right to left, the core mirrors the page (the keypad keeps its keys
+    // left to right inside its mirrored place).
+    const skelmar::Box place = skelmar::PlaceOf(m_page.Template(), control,
+                                                m_area.layoutDirection() == Qt::RightToLeft
+                                                    ? skelmar::Direction::kRightToLeft
+                                                    : skelmar::Direction::kLeftToRight);
+    return units.ToPixels(place.x, place.y, place.cx, place.cy);
 }
 
 void PageControls::LayOut(const DialogUnits& units) {

@@ -1,89 +1,32 @@
-// The browser's way into the program: one CSkelmarApp per module instance,
-// the commands a page sends (clicks, keys, tabs, clipboard) and, after each,
-// what the core holds for the page to show. The page has no state of its own.
+// The browser's way into the program: one command surface per module
+// instance, the commands a page sends (clicks, keys, tabs, clipboard) and the
+// numbers and texts it reads back. The page has no state of its own: it
+// compares the change counts with those it last showed and fetches a text
+// only where one has moved.
 #include <emscripten/bind.h>
 
-#include <algorithm>
-#include <deque>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "app/skelmar_app.h"
+#include "app/commands.h"
+#include "app/json.h"
 #include "calc/basepage.h"
-#include "pagekit/messages.h"
-#include "res/resource.h"
+#include "res/layout.h"
 #include "res/strings.h"
 #include "res/templates.h"
-#include "web/json.h"
 
 namespace skelmar::web {
 
 namespace {
 
-// Counts every change of a display, so that the page can announce each new
-// text, also one equal to the text before it.
-class DisplayWatch : public pagekit::ListBox::View {
-  public:
-    void ListChanged(const pagekit::ListBox&, pagekit::ListBox::Change) override { ++m_changes; }
-    int Changes() const { return m_changes; }
+std::unique_ptr<Commands> g_commands;
 
-  private:
-    int m_changes = 0;
-};
-
-// Follows the tape of the shown page between two readings of the state, so
-// that a long tape is not sent whole after every command: the lines inserted
-// at the top since the last reading, or, after any other change, all lines.
-class TapeWatch : public pagekit::ListBox::View {
-  public:
-    void ListChanged(const pagekit::ListBox&, pagekit::ListBox::Change change) override {
-        if (change == pagekit::ListBox::Change::InsertedTop) {
-            ++m_insertedTop;
-        } else {
-            m_whole = true;
-        }
+Commands& Surface() {
+    if (!g_commands) {
+        g_commands = std::make_unique<Commands>();
     }
-    // Whether the next reading must send every line.
-    bool Whole() const { return m_whole; }
-    int InsertedTop() const { return m_insertedTop; }
-    void WholeFromNowOn() { m_whole = true; }
-    void Read() {
-        m_whole = false;
-        m_insertedTop = 0;
-    }
-
-  private:
-    bool m_whole = true;
-    int m_insertedTop = 0;
-};
-
-std::unique_ptr<CSkelmarApp> g_app;
-DisplayWatch g_displayWatch;
-TapeWatch g_tapeWatch;
-
-CSkelmarApp& App() {
-    if (!g_app) {
-        g_app = std::make_unique<CSkelmarApp>();
-        // Each page's display is watched from its creation, before its first
-        // showing writes to it.
-        pagekit::Sheet& sheet = g_app->Sheet();
-        sheet.pageCreated = [&sheet](int index) {
-            if (pagekit::ListBox* display = sheet.GetPage(index)->GetListBox(IDC_DISPLAY)) {
-                display->SetView(&g_displayWatch);
-            }
-            if (pagekit::ListBox* tape = sheet.GetPage(index)->GetListBox(IDC_TAPE)) {
-                tape->SetView(&g_tapeWatch);
-            }
-        };
-        g_app->Start();
-    }
-    return *g_app;
-}
-
-pagekit::Page& ActivePage() {
-    return *App().Sheet().GetActivePage();
+    return *g_commands;
 }
 
 std::string_view KindName(ControlKind kind) {
@@ -102,34 +45,50 @@ std::string_view KindName(ControlKind kind) {
     return "";
 }
 
-void AppendControl(Json& out, const PageTemplate& page, const ControlTemplate& control) {
+void AppendBox(Json& out, const Box& box) {
+    out.Open('[').Number(box.x).Number(box.y).Number(box.cx).Number(box.cy).Close(']');
+}
+
+void AppendControl(Json& out, const PageTemplate& page, const ControlTemplate& control,
+                   Direction direction) {
     out.Open('{');
     out.Key("kind").String(KindName(control.kind));
     out.Key("id").Number(control.id);
     out.Key("name").String(control.name);
     out.Key("caption").String(control.caption);
-    out.Key("x").Number(control.x);
-    out.Key("y").Number(control.y);
-    out.Key("cx").Number(control.cx);
-    out.Key("cy").Number(control.cy);
+    out.Key("place");
+    AppendBox(out, PlaceOf(page, control, direction, Arrangement::kSideBySide));
+    out.Key("stacked");
+    AppendBox(out, PlaceOf(page, control, direction, Arrangement::kStacked));
+    const ControlTemplate* frame = HoldingFrame(page, control);
+    out.Key("frame").Number(frame != nullptr ? frame - page.controls.data() : -1);
     out.Key("groupStart").Bool(control.groupStart);
     out.Key("tabStop").Bool(control.tabStop);
     out.Key("disabled").Bool(control.disabled);
-    out.Key("verticalScroll").Bool(control.verticalScroll);
+    out.Key("leftToRight").Bool(CaptionKeptLeftToRight(control.caption));
     out.Key("accessibleName").String(AccessibleControlName(page, control));
     out.Key("help").String(ControlHelp(page.id, control.id));
+    if (control.kind == ControlKind::StaticText) {
+        out.Key("lines").Open('[');
+        for (const std::string_view line : TextLines(control)) {
+            out.String(line);
+        }
+        out.Close(']');
+    }
     out.Close('}');
 }
 
 }  // namespace
 
-// The tabs in tab order, each with its template, and the program's texts:
-// everything the page draws comes from here.
-std::string Layout() {
-    const pagekit::Sheet& sheet = App().Sheet();
+// The tabs in tab order, each with its controls placed for the page's
+// direction, and the program's texts: everything the page draws comes from
+// here.
+std::string Layout(bool rightToLeft) {
+    const Direction direction = rightToLeft ? Direction::kRightToLeft : Direction::kLeftToRight;
+    const pagekit::Sheet& sheet = Surface().App().Sheet();
     Json out;
     out.Open('{');
-    out.Key("caption").String(App().Sheet().Caption());
+    out.Key("caption").String(Surface().App().Sheet().Caption());
     out.Key("version").String(SKELMAR_VERSION);
     out.Key("longestPaste").Number(static_cast<int>(CSkelmarBasePropertyPage::kLongestPaste));
     out.Key("tabs").Open('[');
@@ -138,69 +97,16 @@ std::string Layout() {
         out.Open('{');
         out.Key("id").Number(page.id);
         out.Key("caption").String(page.caption);
-        out.Key("cx").Number(page.cx);
-        out.Key("cy").Number(page.cy);
-        out.Key("fontFace").String(page.fontFace);
-        out.Key("fontPointSize").Number(page.fontPointSize);
+        out.Key("size");
+        AppendBox(out, PageBox(page, Arrangement::kSideBySide));
+        out.Key("stackedSize");
+        AppendBox(out, PageBox(page, Arrangement::kStacked));
         out.Key("controls").Open('[');
         for (const ControlTemplate& control : page.controls) {
-            AppendControl(out, page, control);
+            AppendControl(out, page, control, direction);
         }
         out.Close(']');
         out.Close('}');
-    }
-    out.Close(']');
-    out.Key("aboutLines").Open('[');
-    for (const std::string_view line : kAboutLines) {
-        out.String(line);
-    }
-    out.Close(']');
-    out.Close('}');
-    return out.Text();
-}
-
-// What the page shows now: the shown tab, its display (null on the About
-// tab), the checked radio buttons of the shown page, and its tape: "tape"
-// with every line (null on the About tab) after a tab change or any change
-// but a new line on top, else "tapeTop", the lines new on top since the last
-// reading. The page reads it after every command.
-std::string State() {
-    CSkelmarApp& app = App();
-    const CSkelmarBasePropertyPage* calc = app.ActiveCalculatorPage();
-    static int lastTab = -1;
-    const int tab = app.Sheet().GetActiveIndex();
-    if (tab != lastTab) {
-        lastTab = tab;
-        g_tapeWatch.WholeFromNowOn();
-    }
-    Json out;
-    out.Open('{');
-    out.Key("tab").Number(tab);
-    out.Key("displayChanges").Number(g_displayWatch.Changes());
-    out.Key("display");
-    if (calc != nullptr) {
-        out.Lines(calc->Display().Lines());
-    } else {
-        out.Null();
-    }
-    if (calc == nullptr) {
-        out.Key("tape").Null();
-    } else if (g_tapeWatch.Whole()) {
-        out.Key("tape").Lines(calc->Tape().Lines());
-    } else {
-        const std::deque<std::string>& lines = calc->Tape().Lines();
-        const auto count =
-            std::min<size_t>(static_cast<size_t>(g_tapeWatch.InsertedTop()), lines.size());
-        out.Key("tapeTop").Open('[');
-        for (size_t i = 0; i < count; ++i) {
-            out.String(lines[i]);
-        }
-        out.Close(']');
-    }
-    g_tapeWatch.Read();
-    out.Key("checked").Open('[');
-    for (const int id : ActivePage().CheckedRadioButtons()) {
-        out.Number(id);
     }
     out.Close(']');
     out.Close('}');
@@ -208,46 +114,66 @@ std::string State() {
 }
 
 void Click(int id) {
-    ActivePage().Click(id);
+    Surface().Click(id);
 }
 
-// A key-down with a virtual-key code, then (when that was not taken) the
-// characters typed: each returns whether the page took it.
 bool KeyDown(unsigned code) {
-    return ActivePage().PreTranslateMessage({pagekit::WM_KEYDOWN, code});
+    return Surface().KeyDown(code);
 }
 
 bool Char(unsigned ch) {
-    return ActivePage().PreTranslateMessage({pagekit::WM_CHAR, ch});
-}
-
-// Whether a key would be taken, without running its command: the page uses
-// it to keep such keys from the browser's own handling.
-bool TakesKey(unsigned message, unsigned code) {
-    return App().ActiveCalculatorPage() != nullptr && KeypadCommandFor({message, code}) != 0;
+    return Surface().Char(ch);
 }
 
 bool ShowTab(int index) {
-    CSkelmarApp& app = App();
-    return index >= 0 && index < app.Sheet().GetPageCount() && app.Sheet().SetActivePage(index);
+    return Surface().ShowTab(index);
 }
 
 std::string CopyText() {
-    const CSkelmarBasePropertyPage* calc = App().ActiveCalculatorPage();
-    return calc != nullptr ? calc->CopyText() : std::string();
+    return Surface().CopyText();
 }
 
 bool Paste(const std::string& text) {
-    CSkelmarBasePropertyPage* calc = App().ActiveCalculatorPage();
-    return calc != nullptr && calc->PasteText(text);
+    return Surface().Paste(text);
 }
 
-// A fresh program, as after a reload: the benchmark and tests start over
-// without making a new module.
-void Restart() {
-    g_app.reset();
-    g_tapeWatch.WholeFromNowOn();
-    App();
+int Tab() {
+    return Surface().Tab();
+}
+
+unsigned DisplayChanges() {
+    return Surface().DisplayChanges();
+}
+
+unsigned TapeChanges() {
+    return Surface().TapeChanges();
+}
+
+unsigned CheckChanges() {
+    return Surface().CheckChanges();
+}
+
+std::string DisplayText() {
+    return Surface().DisplayText();
+}
+
+int TapeLength() {
+    return Surface().TapeLength();
+}
+
+std::string TapeLine(int index) {
+    return Surface().TapeLine(index);
+}
+
+// The checked radio buttons as a JSON array.
+std::string Checked() {
+    Json out;
+    out.Open('[');
+    for (const int id : Surface().Checked()) {
+        out.Number(id);
+    }
+    out.Close(']');
+    return out.Text();
 }
 
 }  // namespace skelmar::web
@@ -255,13 +181,18 @@ void Restart() {
 EMSCRIPTEN_BINDINGS(skelmar) {
     using namespace skelmar::web;
     emscripten::function("layout", &Layout);
-    emscripten::function("state", &State);
     emscripten::function("click", &Click);
     emscripten::function("keyDown", &KeyDown);
     emscripten::function("char", &Char);
-    emscripten::function("takesKey", &TakesKey);
     emscripten::function("showTab", &ShowTab);
     emscripten::function("copyText", &CopyText);
     emscripten::function("paste", &Paste);
-    emscripten::function("restart", &Restart);
+    emscripten::function("tab", &Tab);
+    emscripten::function("displayChanges", &DisplayChanges);
+    emscripten::function("tapeChanges", &TapeChanges);
+    emscripten::function("checkChanges", &CheckChanges);
+    emscripten::function("displayText", &DisplayText);
+    emscripten::function("tapeLength", &TapeLength);
+    emscripten::function("tapeLine", &TapeLine);
+    emscripten::function("checked", &Checked);
 }

@@ -40,6 +40,7 @@
 #include "qtglue/page_controls.h"
 #include "qtglue/translation.h"
 #include "qtglue/window_icon.h"
+#include "res/layout.h"
 #include "res/resource.h"
 #include "res/templates.h"
 #include "window_session.h"
@@ -209,10 +210,14 @@ QImage Grabbed(QWidget& widget) {
 
 // Where a control of `page` goes in `units`: at its template's place, or,
 // right to left, at the mirrored place in dialog units.
+// Where the core places `control` (its tests check the places in dialog
+// units), in the window's pixels.
 QRect Placed(const DialogUnits& units, const skelmar::PageTemplate& page,
              const ControlTemplate& control, bool mirrored) {
-    const int x = mirrored ? page.cx - control.x - control.cx : control.x;
-    return units.ToPixels(x, control.y, control.cx, control.cy);
+    const skelmar::Box box = skelmar::PlaceOf(
+        page, control,
+        mirrored ? skelmar::Direction::kRightToLeft : skelmar::Direction::kLeftToRight);
+    return units.ToPixels(box.x, box.y, box.cx, box.cy);
 }
 
 // The part of `image` its drawing covers: every pixel that stands out from
@@ -843,6 +848,19 @@ void LookTest::rightToLeftMirrorsThePage() {
     // Every control at its mirrored place, captions at the right-hand
     // corner, nothing over a caption or a line.
     CheckLayout(session.app, window);
+    // Mirrored: the tape on the left, the quantity's buttons on the right of
+    // the keypad; but the keypad's rows still read 7 8 9 *, 0 +/- . /.
+    const auto left = [&](int id) { return Control(window, id)->geometry().left(); };
+    QVERIFY(left(IDC_TAPE) < left(IDC_DIGIT7));
+    QVERIFY(left(IDC_DIVIDE) < left(IDC_CELSIUS));
+    for (const std::vector<int>& row :
+         {std::vector{IDC_DIGIT7, IDC_DIGIT8, IDC_DIGIT9, IDC_MULTIPLY},
+          std::vector{IDC_DIGIT0, IDC_SIGN, IDC_POINT, IDC_DIVIDE},
+          std::vector{IDC_CLEAR, IDC_CLEAR_ENTRY, IDC_BACKSPACE},
+          std::vector{IDC_MEMORY_CLEAR, IDC_MEMORY_RECALL, IDC_MEMORY_STORE}}) {
+        QVERIFY(std::is_sorted(row.begin(), row.end(),
+                               [&](int a, int b) { return left(a) < left(b); }));
+    }
     for (size_t i = 0; i < leftToRight.size(); ++i) {
         const QImage shown = drawn(kept[i]);
         QVERIFY2(Alike(shown, leftToRight[i]),

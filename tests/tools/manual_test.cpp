@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "pagekit/keynames.h"
 #include "res/resource.h"
 #include "res/templates.h"
+#include "tools/names.h"
 #include "tools/script.h"
 
 namespace skelmar {
@@ -47,7 +47,7 @@ TEST(DriverManual, EveryKeyNameItGivesIsRead) {
     int names = 0;
     for (auto it = std::sregex_iterator(manual.begin(), manual.end(), name);
          it != std::sregex_iterator(); ++it, ++names) {
-        EXPECT_TRUE(pagekit::ParseVirtualKey(it->str()).has_value()) << it->str();
+        EXPECT_TRUE(skelmar::ParseVirtualKey(it->str()).has_value()) << it->str();
     }
     EXPECT_GT(names, 0);
 }

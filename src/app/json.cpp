@@ -1,8 +1,11 @@
-#include "web/json.h"
+#include "app/json.h"
 
+#include <cmath>
 #include <cstdio>
 
-namespace skelmar::web {
+#include "calc/number_text.h"
+
+namespace skelmar {
 
 void Json::BeforeValue() {
     if (m_afterKey) {
@@ -11,7 +14,7 @@ void Json::BeforeValue() {
     }
     if (!m_first.empty()) {
         if (!m_first.back()) {
-            m_text += ',';
+            m_text += m_spaced ? ", " : ",";
         }
         m_first.back() = false;
     }
@@ -32,7 +35,7 @@ Json& Json::Close(char bracket) {
 
 Json& Json::Key(std::string_view key) {
     String(key);
-    m_text += ':';
+    m_text += m_spaced ? ": " : ":";
     m_afterKey = true;
     return *this;
 }
@@ -56,9 +59,21 @@ Json& Json::String(std::string_view text) {
     return *this;
 }
 
-Json& Json::Number(int value) {
+Json& Json::Number(long long value) {
     BeforeValue();
     m_text += std::to_string(value);
+    return *this;
+}
+
+Json& Json::Double(double value) {
+    if (std::isnan(value)) {
+        return String("nan");
+    }
+    if (std::isinf(value)) {
+        return String(value > 0 ? "inf" : "-inf");
+    }
+    BeforeValue();
+    m_text += FormatExact(value);
     return *this;
 }
 
@@ -82,4 +97,4 @@ Json& Json::Lines(const std::deque<std::string>& lines) {
     return Close(']');
 }
 
-}  // namespace skelmar::web
+}  // namespace skelmar

@@ -1,11 +1,15 @@
-#include "pagekit/keynames.h"
+#include "tools/names.h"
 
 #include <charconv>
 #include <iterator>
 
+#include "app/skelmar_app.h"
 #include "pagekit/messages.h"
+#include "res/templates.h"
 
-namespace pagekit {
+namespace skelmar {
+
+using namespace pagekit;
 
 namespace {
 
@@ -92,4 +96,16 @@ std::optional<unsigned> ParseVirtualKey(std::string_view text) {
     return ParseDecimal(text);
 }
 
-}  // namespace pagekit
+std::optional<int> TabFromName(std::string_view text) {
+    for (size_t i = 0; i < std::size(kTabTemplates); ++i) {
+        if (FindPageTemplate(kTabTemplates[i])->caption == text) {
+            return static_cast<int>(i);
+        }
+    }
+    if (const auto n = ParseDecimal(text); n && *n < std::size(kTabTemplates)) {
+        return static_cast<int>(*n);
+    }
+    return std::nullopt;
+}
+
+}  // namespace skelmar

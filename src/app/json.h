@@ -1,5 +1,5 @@
-// A JSON text written front to back: the binding hands the page its data as
-// one string, which the page reads with JSON.parse.
+// A JSON text written front to back: what the script driver dumps and what the
+// browser's binding hands the page, written by one writer.
 #pragma once
 
 #include <deque>
@@ -7,16 +7,25 @@
 #include <string_view>
 #include <vector>
 
-namespace skelmar::web {
+namespace skelmar {
 
 class Json {
   public:
+    // Compact ("a":1,"b":2) for a program to read, or spaced ("a": 1, "b": 2),
+    // the driver's dump, for a person too.
+    enum class Style { kCompact, kSpaced };
+
+    explicit Json(Style style = Style::kCompact) : m_spaced(style == Style::kSpaced) {}
+
     // '{' or '['; Close takes the matching '}' or ']'.
     Json& Open(char bracket);
     Json& Close(char bracket);
     Json& Key(std::string_view key);
     Json& String(std::string_view text);
-    Json& Number(int value);
+    Json& Number(long long value);
+    // Exact ("%.17g", which reads back as the same double); NaN and
+    // the infinities, which JSON lacks, as the strings "nan", "inf", "-inf".
+    Json& Double(double value);
     Json& Bool(bool value);
     Json& Null();
     Json& Lines(const std::deque<std::string>& lines);
@@ -31,6 +40,7 @@ class Json {
     std::string m_text;
     std::vector<bool> m_first;
     bool m_afterKey = false;
+    bool m_spaced;
 };
 
-}  // namespace skelmar::web
+}  // namespace skelmar

@@ -1,0 +1,99 @@
+// The command surface the driver, the browser's binding and the fuzzer share:
+// its commands refuse what the shown page lacks, and its change counts move
+// exactly when what they count changes, so that a reader who fetches a text
+// only on a moved count never misses one nor shows a stale one.
+#include "app/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pagekit/messages.h"
+#include "res/resource.h"
+
+namespace skelmar {
+namespace {
+
+TEST(Commands, RefuseWhatTheShownPageLacks) {
+    Commands commands;
+    EXPECT_FALSE(commands.Click(IDC_KMH));  // a Wind unit, not on Temperature
+    EXPECT_FALSE(commands.Click(99999));
+    EXPECT_TRUE(commands.Click(IDC_DIGIT4));
+    EXPECT_FALSE(commands.ShowTab(-1));
+    EXPECT_FALSE(commands.ShowTab(5));
+    EXPECT_FALSE(commands.KeyDown(pagekit::VK_F1));
+    EXPECT_TRUE(commands.Char('5'));
+    EXPECT_EQ(commands.DisplayText(), "45");
+    EXPECT_EQ(commands.CopyText(), "45");
+    ASSERT_TRUE(commands.ShowTab(kAboutTab));
+    EXPECT_EQ(commands.Tab(), kAboutTab);
+    EXPECT_FALSE(commands.Paste("12"));
+    EXPECT_FALSE(commands.Char('1'));
+    EXPECT_EQ(commands.CopyText(), "");
+    EXPECT_EQ(commands.DisplayText(), "");
+    EXPECT_EQ(commands.TapeLength(), 0);
+    EXPECT_EQ(commands.TapeLine(0), "");
+}
+
+TEST(Commands, DisplayCountMovesOnEveryNewTextAlsoAnEqualOne) {
+    Commands commands;
+    unsigned last = commands.DisplayChanges();
+    const auto moved = [&] {
+        const unsigned now = commands.DisplayChanges();
+        const bool changed = now != last;
+        last = now;
+        return changed;
+    };
+    commands.Char('2');
+    EXPECT_TRUE(moved());
+    commands.Char('+');
+    moved();
+    commands.Char('2');
+    EXPECT_TRUE(moved());
+    commands.KeyDown(pagekit::VK_RETURN);
+    EXPECT_TRUE(moved());
+    EXPECT_EQ(commands.DisplayText(), "4");
+    commands.KeyDown(pagekit::VK_F1);  // not taken
+    EXPECT_FALSE(moved());
+    commands.Click(IDC_MEMORY_STORE);  // the display stays as it was
+    EXPECT_FALSE(moved());
+    commands.Click(IDC_MEMORY_RECALL);  // "4" again: a result to hear again
+    EXPECT_TRUE(moved());
+    EXPECT_EQ(commands.DisplayText(), "4");
+}
+
+TEST(Commands, TapeIsReadLineByLineNewestFirst) {
+    Commands commands;
+    unsigned last = commands.TapeChanges();
+    for (const char c : std::string("12+3*4")) {
+        commands.Char(static_cast<unsigned char>(c));
+    }
+    EXPECT_NE(commands.TapeChanges(), last);
+    last = commands.TapeChanges();
+    ASSERT_EQ(commands.TapeLength(), 2);
+    EXPECT_EQ(commands.TapeLine(0), "3");
+    EXPECT_EQ(commands.TapeLine(1), "12");
+    EXPECT_EQ(commands.TapeLine(2), "");
+    EXPECT_EQ(commands.TapeLine(-1), "");
+    commands.Char('5');  // typing changes the display only
+    EXPECT_EQ(commands.TapeChanges(), last);
+    // A tab change carries the tape to the page shown, whose own count moves.
+    ASSERT_TRUE(commands.ShowTab(kWindTab));
+    EXPECT_EQ(commands.TapeLength(), 2);
+    EXPECT_EQ(commands.TapeLine(1), "12");
+}
+
+TEST(Commands, CheckCountMovesOnlyWhenACheckChanges) {
+    Commands commands;
+    EXPECT_EQ(commands.Checked(), (std::vector<int>{IDC_FAHRENHEIT}));
+    const unsigned start = commands.CheckChanges();
+    commands.Click(IDC_FAHRENHEIT);  // already checked
+    EXPECT_EQ(commands.CheckChanges(), start);
+    commands.Click(IDC_CELSIUS);
+    EXPECT_NE(commands.CheckChanges(), start);
+    EXPECT_EQ(commands.Checked(), (std::vector<int>{IDC_CELSIUS}));
+}
+
+}  // namespace
+}  // namespace skelmar
