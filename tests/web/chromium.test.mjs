@@ -3,6 +3,7 @@
 // only, nothing kept, and the messages for a browser or server that cannot
 // run the page.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
@@ -11,7 +12,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { startServer } from "../../scripts/serve.mjs";
-import { browserMissing, checkPrerequisites, launchChromium, serveSite, shown, siteDir, version } from "./lib.mjs";
+import { browserMissing, checkPrerequisites, launchChromium, repo, serveSite, shown, siteDir, version } from "./lib.mjs";
 
 const require = createRequire(import.meta.url);
 checkPrerequisites();
@@ -114,25 +115,33 @@ describe("the page in chromium, with its network and clipboard", { skip }, () =>
         });
     });
 
-    it("is installable: a manifest with its names, start, display and both icons", async () => {
+    it("is installable: a manifest with its id, names, start, display, icons and screenshots of the sizes it gives", async () => {
         const tab = await ready();
         const manifest = await tab.evaluate(async () => {
             const link = document.querySelector("link[rel=manifest]");
             const data = await (await fetch(link.href)).json();
             const sizes = [];
-            for (const icon of data.icons.filter((entry) => entry.type === "image/png")) {
-                const image = new Image();
-                image.src = new URL(icon.src, link.href);
-                await image.decode();
-                sizes.push(`${icon.sizes}=${image.naturalWidth}x${image.naturalHeight}`);
+            for (const image of [...data.icons, ...data.screenshots].filter((entry) => entry.type === "image/png")) {
+                const picture = new Image();
+                picture.src = new URL(image.src, link.href);
+                await picture.decode();
+                sizes.push(`${image.purpose || image.form_factor} ${image.sizes}=${picture.naturalWidth}x${picture.naturalHeight}`);
             }
-            return { name: data.name, short: data.short_name, start: data.start_url, display: data.display, sizes };
+            return { id: new URL(data.id, new URL(data.start_url, link.href)).href === new URL("./", link.href).href,
+                     name: data.name, short: data.short_name, start: data.start_url, display: data.display, sizes };
         });
-        assert.deepEqual(manifest, { name: "Skelmar", short: "Skelmar", start: "./", display: "standalone",
-                                     sizes: ["192x192=192x192", "512x512=512x512"] });
+        assert.deepEqual(manifest, { id: true, name: "Skelmar", short: "Skelmar", start: "./", display: "standalone",
+                                     sizes: ["any 192x192=192x192", "any 512x512=512x512", "maskable 512x512=512x512",
+                                             "narrow 720x1586=720x1586", "wide 1280x800=1280x800"] });
     });
 
-    it("after one visit it loads and calculates offline, from the version's cache", async () => {
+    // The cache the site's worker names, and what the manifest names that the
+    // worker must keep: every icon.
+    const workerCache = (folder) => /const CACHE = "([^"]+)"/.exec(readFileSync(join(folder, "sw.js"), "utf8"))[1];
+    const manifestIcons = () => JSON.parse(readFileSync(join(siteDir, "manifest.webmanifest"), "utf8"))
+        .icons.map((icon) => `./${icon.src}`);
+
+    it("after one visit it loads and calculates offline, from the cache, icons included", async () => {
         const tab = await open({ serviceWorkers: "allow" });
         await tab.goto(site.url);
         await tab.ready();
@@ -144,17 +153,33 @@ describe("the page in chromium, with its network and clipboard", { skip }, () =>
         await tab.type("2*21=");
         const caches = await tab.evaluate(() => window.caches.keys());
         const about = await tab.evaluate(() => document.querySelector("#panel-4 .version").textContent);
-        assert.deepEqual({ display: (await shown(tab)).display, caches, about },
-                         { display: "42", caches: [`skelmar-${version}`], about: `Version ${version}` });
+        const icons = await tab.evaluate(async (names) => {
+            const found = [];
+            for (const name of names) {
+                const answer = await fetch(name);
+                found.push(`${name} ${answer.ok}`);
+            }
+            return found;
+        }, manifestIcons());
+        assert.deepEqual({ display: (await shown(tab)).display, caches, about, icons },
+                         { display: "42", caches: [workerCache(siteDir)], about: `Version ${version}`,
+                           icons: manifestIcons().map((name) => `${name} true`) });
         await tab.context.setOffline(false);
     });
 
-    it("a new version's service worker replaces the old cache whole", async () => {
-        // The same site as a later version, served at the same address.
+    it("a rebuild with the same version reaches a returning visitor, without reloading the open page", async () => {
+        // The same site rebuilt after an edit of the style sheet that keeps
+        // its size: the build's own step writes the worker anew.
         const later = mkdtempSync(join(tmpdir(), "skelmar-site-"));
         cpSync(siteDir, later, { recursive: true });
-        const worker = readFileSync(join(later, "sw.js"), "utf8");
-        writeFileSync(join(later, "sw.js"), worker.replace(`"skelmar-${version}"`, '"skelmar-99.0.0"'));
+        const sheet = readFileSync(join(later, "skelmar.css"), "utf8");
+        const edited = sheet.replace("Skelmar's page:", "Skelmar's page;");
+        assert.notEqual(edited, sheet);
+        writeFileSync(join(later, "skelmar.css"), edited);
+        execFileSync("cmake", [`-DTEMPLATE=${repo}/web/sw.js.in`, `-DOUTPUT=${join(later, "sw.js")}`, `-DSITE=${later}`,
+                               `-DLISTS=${siteDir}/../web/sw_files.cmake`, "-P", `${repo}/web/service_worker.cmake`]);
+        const [oldCache, newCache] = [workerCache(siteDir), workerCache(later)];
+        assert.notEqual(newCache, oldCache);
         const first = await serveSite();
         const port = first.server.address().port;
         try {
@@ -162,7 +187,11 @@ describe("the page in chromium, with its network and clipboard", { skip }, () =>
             await tab.goto(first.url);
             await tab.ready();
             await tab.page.evaluate(() => navigator.serviceWorker.ready);
+            await tab.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
             const before = await tab.evaluate(() => caches.keys());
+            // A calculation under way, and a mark that a reload would lose.
+            await tab.type("12+");
+            await tab.evaluate(() => { window.skelmarStillHere = true; });
             await new Promise((done) => first.server.close(done));
             first.server.closeAllConnections?.();
             const second = await startServer(later, port);
@@ -171,16 +200,22 @@ describe("the page in chromium, with its network and clipboard", { skip }, () =>
                 // The new worker installs, takes over and drops the old cache.
                 for (let tries = 0; tries < 100; ++tries) {
                     const names = await tab.evaluate(() => caches.keys());
-                    if (names.length === 1 && names[0] === "skelmar-99.0.0") {
+                    if (names.length === 1 && names[0] === newCache) {
                         break;
                     }
                     await new Promise((done) => setTimeout(done, 50));
                 }
+                await tab.page.waitForTimeout(300);
+                const kept = await tab.evaluate(() => window.skelmarStillHere === true);
+                await tab.type("3=");
+                const calculated = (await shown(tab)).display;
+                const after = await tab.evaluate(() => caches.keys());
+                // Opened again, the page comes with the rebuilt files.
                 await tab.page.reload();
                 await tab.ready();
-                await tab.type("1+1=");
-                assert.deepEqual({ before, after: await tab.evaluate(() => caches.keys()), display: (await shown(tab)).display },
-                                 { before: [`skelmar-${version}`], after: ["skelmar-99.0.0"], display: "2" });
+                const style = await tab.evaluate(async () => (await (await fetch("skelmar.css")).text()).includes("Skelmar's page;"));
+                assert.deepEqual({ before, after, kept, calculated, style },
+                                 { before: [oldCache], after: [newCache], kept: true, calculated: "15", style: true });
             } finally {
                 second.close();
             }
