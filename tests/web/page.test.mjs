@@ -6,7 +6,7 @@ import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
 import {
-    checkPrerequisites, launchChromium, launchFirefox, playInDriver, playInPage, random,
+    checkPrerequisites, drawn, launchChromium, launchFirefox, playInDriver, playInPage, random,
     randomSession, sendKeyDown, serveSite, shown, tabNames,
 } from "./lib.mjs";
 import { kSessions } from "./sessions.mjs";
@@ -166,6 +166,7 @@ for (const browserName of browsers) {
             const seen = [];
             for (const key of ["ArrowRight", "ArrowRight", "End", "ArrowRight", "ArrowLeft", "Home", "ArrowLeft"]) {
                 await tab.press(key);
+                await drawn(tab);
                 seen.push(await tab.evaluate(() => ({
                     focus: document.activeElement.id,
                     selected: document.querySelector("[role=tab][aria-selected=true]").id,
@@ -242,9 +243,14 @@ for (const browserName of browsers) {
                 new MutationObserver(() => window.displayChanges.push(display.textContent))
                     .observe(display, { childList: true, characterData: true, subtree: true });
             });
-            await tab.type("2+2=");
-            await tab.press("Enter");
+            // A key at a time, a frame apart at least, as a person types:
+            // the page shows each frame's last text.
+            for (const key of [..."2+2=", "Enter"]) {
+                await tab.press(key);
+                await drawn(tab);
+            }
             await tab.click("#panel-0 [data-name=IDC_MEMORY_STORE]");
+            await drawn(tab);
             const live = await tab.evaluate(() => {
                 const display = document.querySelector("#panel-0 .display");
                 return { changes: window.displayChanges, live: display.getAttribute("aria-live"),
