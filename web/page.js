@@ -220,6 +220,7 @@ class PageView {
                         tabindex: control.tabStop ? "0" : undefined,
                         "data-name": control.name,
                     });
+                    this.alignNumbers(display);
                     panel.display = display;
                     return display;
                 }
@@ -231,6 +232,7 @@ class PageView {
                     tabindex: control.tabStop ? "0" : undefined,
                     "data-name": control.name,
                 });
+                this.alignNumbers(tape);
                 tape.addEventListener("scroll", () => this.scheduleTape(panel));
                 tape.addEventListener("keydown", (event) => this.onTapeKey(event, panel));
                 panel.tape = tape;
@@ -247,6 +249,12 @@ class PageView {
             default:
                 return null;
         }
+    }
+
+    // Numbers read left to right in every language, standing at the list's
+    // leading edge as in the window: the right, in a right-to-left page.
+    alignNumbers(list) {
+        list.style.textAlign = this.translation.dir === "rtl" ? "right" : "left";
     }
 
     // --- Laying out ------------------------------------------------------------------
@@ -512,28 +520,32 @@ class PageView {
     }
 
     // Only the tape's lines in view, and a few beyond, are in the document;
-    // the padding above and below stands for the rest, so that the scroll bar
-    // is the whole tape's. Each line says its place in the whole tape.
+    // margins above the first and below the last stand for the rest, so that
+    // the scroll bar is the whole tape's. Each line says its place in the
+    // whole tape.
     renderTape(panel) {
         const tape = panel.tape;
         const count = panel.tapeLines;
         const height = this.tapeLineHeight;
-        const first = Math.max(0, Math.min(count, Math.floor(tape.scrollTop / height) - kTapeOverscan));
+        const first = Math.max(0, Math.min(count - 1, Math.floor(tape.scrollTop / height)) - kTapeOverscan);
         const last = Math.min(count, Math.ceil((tape.scrollTop + tape.clientHeight) / height) + kTapeOverscan);
         const focused = tape.contains(document.activeElement) && document.activeElement !== tape
                             ? Number(document.activeElement.getAttribute("aria-posinset")) - 1 : -1;
         const items = [];
         for (let index = first; index < last; ++index) {
-            items.push(element("li", { "aria-setsize": count, "aria-posinset": index + 1, tabindex: "-1" },
-                               this.core.tapeLine(index)));
+            const item = element("li", { "aria-setsize": count, "aria-posinset": index + 1, tabindex: "-1" },
+                                 this.core.tapeLine(index));
+            item.style.height = `${height}px`;
+            items.push(item);
         }
-        tape.style.paddingTop = `${first * height}px`;
-        tape.style.paddingBottom = `${(count - last) * height}px`;
+        if (items.length > 0) {
+            items[0].style.marginTop = `${first * height}px`;
+            items[items.length - 1].style.marginBottom = `${(count - last) * height}px`;
+        }
         tape.replaceChildren(...items);
         if (focused >= first && focused < last) {
             items[focused - first].focus({ preventScroll: true });
         }
-        panel.tapeWindow = [first, last];
     }
 
     // A scroll of the tape draws the lines it brings into view, once a frame.

@@ -8,7 +8,9 @@
 //   2. navigation to the first command handled, cold and from the service
 //      worker;
 //   3. a click to the updated display, median over 1,000 clicks;
-//   4. a 100,000-command session in the page against the native driver.
+//   4. a 100,000-command session in the page against the module alone and
+//      the native driver;
+//   5. a tab change with a 10,000-line tape.
 // Usage: node bench/web/bench.mjs [--runs N]
 import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
@@ -40,8 +42,12 @@ function firstCommandProbe() {
         if (list.getEntries().some((entry) => entry.name === "skelmar-ready")) {
             const ready = performance.now();
             document.querySelector("[role=tabpanel]:not([hidden]) [data-name=IDC_DIGIT7]").click();
-            const shown = document.querySelector("[role=tabpanel]:not([hidden]) .display").textContent === "7";
-            window.skelmarBench = { ready, handled: performance.now(), shown };
+            const handled = performance.now();
+            // Shown at the next frame.
+            requestAnimationFrame(() => {
+                const shown = document.querySelector("[role=tabpanel]:not([hidden]) .display").textContent === "7";
+                window.skelmarBench = { ready, handled, shown };
+            });
         }
     }).observe({ type: "mark", buffered: true });
 }
@@ -136,9 +142,11 @@ async function clicks(browser, url) {
         const box = await page.locator(`#panel-0 [data-name=${name}]`).boundingBox();
         centres.push([box.x + box.width / 2, box.y + box.height / 2]);
     }
-    for (let i = 0; i < 1000; ++i) {
+    // A click a frame, as a person clicks: each shown on its own.
+    for (let i = 0; i < 300; ++i) {
         const [x, y] = centres[i % centres.length];
         await page.mouse.click(x, y);
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
     }
     await page.waitForTimeout(100);
     const { latencies, frames } = await page.evaluate(() => ({ latencies: window.latencies, frames: window.frames }));
@@ -179,6 +187,32 @@ function longSession(count) {
     return lines.join("\n") + "\n";
 }
 
+// Plays a session's commands through the document's controls: runs in the
+// browser, in the page and in a copy of its document.
+function playCommands(text) {
+    const keys = { VK_RETURN: { key: "Enter" }, VK_ESCAPE: { key: "Escape" },
+                   VK_NUMPAD5: { code: "Numpad5", key: "5" }, VK_ADD: { code: "NumpadAdd", key: "+" } };
+    const tabNames = ["Temperature", "Wind", "Pressure", "Precipitation", "About"];
+    const commands = text.split("\n").filter(Boolean).map((line) => line.split(" "));
+    // The panel of the tab last clicked: the page shows it at the next
+    // frame, and its buttons take clicks already.
+    let tab = 0;
+    const start = performance.now();
+    for (const [command, arg] of commands) {
+        if (command === "click") {
+            document.querySelector(`#panel-${tab} [data-name=${arg}]`).click();
+        } else if (command === "char") {
+            document.body.dispatchEvent(new KeyboardEvent("keydown", { key: arg, bubbles: true, cancelable: true }));
+        } else if (command === "key") {
+            document.body.dispatchEvent(new KeyboardEvent("keydown", { ...keys[arg], bubbles: true, cancelable: true }));
+        } else if (command === "tab") {
+            tab = tabNames.indexOf(arg);
+            document.getElementById(`tab-${tab}`).click();
+        }
+    }
+    return { elapsed: performance.now() - start };
+}
+
 async function longSessions(browser, url) {
     const count = 100000;
     const session = longSession(count);
@@ -193,39 +227,48 @@ async function longSessions(browser, url) {
     await page.goto(url);
     await page.waitForSelector("[role=tab][aria-selected=true]");
     // Played through the page's DOM: clicks on its buttons and tabs, keydown
-    // events for keys and characters, each command handled and shown.
-    const inPage = await page.evaluate((text) => {
-        const keys = { VK_RETURN: { key: "Enter" }, VK_ESCAPE: { key: "Escape" },
-                       VK_NUMPAD5: { code: "Numpad5", key: "5" }, VK_ADD: { code: "NumpadAdd", key: "+" } };
-        const tabNames = ["Temperature", "Wind", "Pressure", "Precipitation", "About"];
-        const commands = text.split("\n").filter(Boolean).map((line) => line.split(" "));
-        const panel = () => document.querySelector("[role=tabpanel]:not([hidden])");
-        const start = performance.now();
-        for (const [command, arg] of commands) {
-            if (command === "click") {
-                panel().querySelector(`[data-name=${arg}]`).click();
-            } else if (command === "char") {
-                document.body.dispatchEvent(new KeyboardEvent("keydown", { key: arg, bubbles: true, cancelable: true }));
-            } else if (command === "key") {
-                document.body.dispatchEvent(new KeyboardEvent("keydown", { ...keys[arg], bubbles: true, cancelable: true }));
-            } else if (command === "tab") {
-                document.getElementById(`tab-${tabNames.indexOf(arg)}`).click();
-            }
+    // events for keys and characters, each command handled (and shown at the
+    // next frame).
+    const inPage = await page.evaluate(playCommands, session);
+    const shownAfter = await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => {
+        const shownPanel = document.querySelector("[role=tabpanel]:not([hidden])");
+        const lines = [...shownPanel.querySelectorAll(".tape li")];
+        done({ display: shownPanel.querySelector(".display").textContent,
+               tape: lines.map((li) => li.textContent),
+               tapeLength: lines.length > 0 ? Number(lines[0].getAttribute("aria-setsize") || lines.length) : 0 });
+    })));
+    Object.assign(inPage, shownAfter);
+    // The same events in a copy of the page's document whose listeners, at
+    // the same places, do nothing: what the browser's event dispatch costs by
+    // itself, which no page can go below.
+    const sheetHtml = await page.evaluate(() => document.getElementById("sheet").outerHTML);
+    // The site itself, with its style sheet, but without its script.
+    const floorPage = await browser.newPage();
+    await floorPage.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
+    await floorPage.goto(url);
+    await floorPage.evaluate((html) => {
+        document.getElementById("sheet").outerHTML = html;
+        const nothing = () => {};
+        document.addEventListener("keydown", nothing);
+        for (const control of document.querySelectorAll("button, input")) {
+            control.addEventListener("click", nothing);
+            control.addEventListener("change", nothing);
         }
-        const elapsed = performance.now() - start;
-        const shownPanel = panel();
-        return { elapsed, display: shownPanel.querySelector(".display").textContent,
-                 tape: [...shownPanel.querySelectorAll(".tape li")].map((li) => li.textContent) };
-    }, session);
+    }, sheetHtml);
+    inPage.floor = (await floorPage.evaluate(playCommands, session)).elapsed;
+    await floorPage.close();
     // The same commands straight into a second instance of the module, with
-    // and without reading the state after each: what the DOM costs, and what
-    // the state's JSON costs.
+    // and without reading the change counts after each (what a page drawing
+    // after every command would read): what the page adds to the module.
     const direct = await page.evaluate(async (text) => {
         const { default: createSkelmar } = await import("./skelmar.js");
         const bytes = await (await fetch("skelmar.wasm")).arrayBuffer();
         const tabNames = ["Temperature", "Wind", "Pressure", "Precipitation", "About"];
         const ids = {};
-        for (const page of JSON.parse((await createSkelmar({ wasmBinary: bytes })).layout()).tabs) {
+        const first = await createSkelmar({ wasmBinary: bytes });
+        // A build from before the layout took the page's direction has no argument.
+        const layout = first.layout.argCount === 0 ? first.layout() : first.layout(false);
+        for (const page of JSON.parse(layout).tabs) {
             for (const control of page.controls) {
                 ids[control.name] = control.id;
             }
@@ -246,8 +289,13 @@ async function longSessions(browser, url) {
                 } else if (command === "tab") {
                     core.showTab(tabNames.indexOf(arg));
                 }
-                if (withState) {
-                    JSON.parse(core.state());
+                if (withState && core.state) {
+                    JSON.parse(core.state());  // a build from before the change counts
+                } else if (withState) {
+                    core.tab();
+                    core.displayChanges();
+                    core.tapeChanges();
+                    core.checkChanges();
                 }
             }
             out[withState ? "withState" : "commandsOnly"] = performance.now() - start;
@@ -255,13 +303,57 @@ async function longSessions(browser, url) {
         return out;
     }, session);
     const dump = JSON.parse(nativeDump.trim().split("\n").pop());
-    const same = dump.display.join(" ") === inPage.display && JSON.stringify(dump.tape) === JSON.stringify(inPage.tape);
+    // The page draws the tape's lines in view: those must be the dump's first.
+    const same = dump.display.join(" ") === inPage.display && dump.tape.length === inPage.tapeLength &&
+                 JSON.stringify(dump.tape.slice(0, inPage.tape.length)) === JSON.stringify(inPage.tape);
     const native = median(nativeTimes);
-    console.log(`4. ${count.toLocaleString("en")} commands: native driver ${ms(native)} (median of 3, process start included), ` +
-                `page ${ms(inPage.elapsed)}: ratio ${(inPage.elapsed / native).toFixed(1)}; same display and tape: ${same}` +
-                ` (tape ${inPage.tape.length} lines)`);
-    console.log(`   module alone: commands ${ms(direct.commandsOnly)} (${(direct.commandsOnly / native).toFixed(1)} x native), ` +
-                `with the state read after each ${ms(direct.withState)}; the DOM's share ${ms(inPage.elapsed - direct.withState)}`);
+    console.log(`4. ${count.toLocaleString("en")} commands: page ${ms(inPage.elapsed)}, ` +
+                `${(inPage.elapsed / direct.commandsOnly).toFixed(2)} x the module alone (${ms(direct.commandsOnly)}), ` +
+                `${(inPage.elapsed / native).toFixed(1)} x the native driver (${ms(native)}, median of 3, process start included); ` +
+                `same display and tape: ${same} (tape ${dump.tape.length} lines, ${inPage.tape.length} drawn)`);
+    const own = inPage.elapsed - inPage.floor;
+    console.log(`   the browser's event dispatch alone (the same events, no page listening): ${ms(inPage.floor)}; ` +
+                `the page's own share ${ms(own)}, ${(own / direct.commandsOnly).toFixed(2)} x the module alone`);
+    console.log(`   module with the change counts read after each command: ${ms(direct.withState)}`);
+    await page.close();
+}
+
+// A tab change with a long tape: the click's own handling, then the frame
+// that draws it (from the first frame callback to one after the page's,
+// with style and layout forced), median of 21 changes.
+async function tabChange(browser, url) {
+    const page = await browser.newPage({ viewport: { width: 1024, height: 600 } });
+    await page.goto(url);
+    await page.waitForSelector("[role=tab][aria-selected=true]");
+    const lines = 10000;
+    const result = await page.evaluate(async (n) => {
+        for (let i = 0; i < n; ++i) {
+            for (const key of `${i % 97}+`) {
+                document.body.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+            }
+        }
+        const frame = () => new Promise((done) => requestAnimationFrame(done));
+        await frame();
+        const costs = [];
+        for (let i = 0; i < 21; ++i) {
+            await frame();
+            let frameStart = 0;
+            requestAnimationFrame(() => { frameStart = performance.now(); });
+            const start = performance.now();
+            document.getElementById(`tab-${(i + 1) % 4}`).click();
+            const handled = performance.now();
+            const drawn = await new Promise((done) => requestAnimationFrame(() => {
+                void document.body.offsetHeight;
+                done(performance.now());
+            }));
+            costs.push(handled - start + (drawn - frameStart));
+        }
+        const tape = document.querySelector("[role=tabpanel]:not([hidden]) .tape");
+        costs.sort((a, b) => a - b);
+        return { median: costs[10], max: costs[20], items: tape.children.length };
+    }, lines);
+    console.log(`5. a tab change with a ${lines.toLocaleString("en")}-line tape: median ${ms(result.median)}, ` +
+                `slowest ${ms(result.max)} of 21; ${result.items} tape lines in the document`);
     await page.close();
 }
 
@@ -275,6 +367,7 @@ try {
     await firstVisits(browser, url);
     await clicks(browser, url);
     await longSessions(browser, url);
+    await tabChange(browser, url);
 } finally {
     await browser.close();
     server.close();

@@ -9,7 +9,7 @@ import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
 import { kEnglish, translateTexts } from "../../web/i18n.js";
-import { browserMissing, checkPrerequisites, launchChromium, launchFirefox, serveSite } from "./lib.mjs";
+import { browserMissing, checkPrerequisites, drawn, launchChromium, launchFirefox, serveSite } from "./lib.mjs";
 
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
@@ -95,15 +95,18 @@ const kLanguages = [
 ];
 
 // What the page shows of its language, after 2 + 3.5 = on the first tab.
-async function language(tab) {
+async function language(tab, dir) {
     await tab.click('[data-name="IDC_DIGIT2"]');
     await tab.click('[data-name="IDC_ADD"]');
     await tab.click('[data-name="IDC_DIGIT3"]');
     await tab.click('[data-name="IDC_POINT"]');
     await tab.click('[data-name="IDC_DIGIT5"]');
     await tab.click('[data-name="IDC_EQUALS"]');
-    return tab.evaluate(() => {
+    await drawn(tab);
+    return tab.evaluate((want) => {
         const panel = document.querySelector("[role=tabpanel]:not([hidden])");
+        const left = (name) => panel.querySelector(`[data-name="${name}"]`).getBoundingClientRect().left;
+        const ordered = (...names) => names.every((name, i) => i === 0 || left(names[i - 1]) < left(name));
         const store = panel.querySelector('[data-name="IDC_STORE_TEMPERATURE"]');
         const display = panel.querySelector('[data-name="IDC_DISPLAY"]');
         const tape = panel.querySelector('[data-name="IDC_TAPE"]');
@@ -120,8 +123,20 @@ async function language(tab) {
             numbers: [display.dir, tape.dir, display.textContent,
                       [...tape.querySelectorAll("li")].map((line) => line.textContent)],
             backspace: panel.querySelector('[data-name="IDC_BACKSPACE"] .caption').dir,
+            sign: panel.querySelector('[data-name="IDC_SIGN"] .caption').dir,
+            // Mirrored right to left as the window is: the tape on the left,
+            // the units on the right; the keypad's rows still 7 8 9 *.
+            placed: {
+                tapeFirst: ordered("IDC_TAPE", "IDC_DIGIT7", "IDC_FAHRENHEIT"),
+                unitsFirst: ordered("IDC_FAHRENHEIT", "IDC_DIGIT7", "IDC_TAPE"),
+                keypadRows: ordered("IDC_DIGIT7", "IDC_DIGIT8", "IDC_DIGIT9", "IDC_MULTIPLY") &&
+                            ordered("IDC_DIGIT0", "IDC_SIGN", "IDC_POINT", "IDC_DIVIDE") &&
+                            ordered("IDC_CLEAR", "IDC_CLEAR_ENTRY", "IDC_BACKSPACE"),
+                unitsInRow: want === "rtl" ? ordered("IDC_KELVIN", "IDC_CELSIUS", "IDC_FAHRENHEIT")
+                                           : ordered("IDC_FAHRENHEIT", "IDC_CELSIUS", "IDC_KELVIN"),
+            },
         };
-    });
+    }, dir);
 }
 
 async function axeViolations(tab) {
@@ -149,8 +164,10 @@ function expectLanguage(shown, want) {
         ...expected,
         title: "Skelmar",
         numbers: ["ltr", "ltr", "5.5", ["3.5", "2"]],
-        // A keypad symbol keeps its left-to-right form in a translated page.
-        backspace: want.lang === "en" ? "" : "ltr",
+        // A keypad symbol keeps its left-to-right form ("<-", not "->").
+        backspace: "ltr",
+        sign: "ltr",
+        placed: { tapeFirst: want.dir === "rtl", unitsFirst: want.dir === "ltr", keypadRows: true, unitsInRow: true },
     }, locale);
 }
 
@@ -174,7 +191,7 @@ describe("the page in each language, in chromium", { skip: browserMissing("chrom
             tab = await chromium.newPage({ locale: want.locale, serviceWorkers: "block" });
             await tab.goto(site.url);
             await tab.ready();
-            expectLanguage(await language(tab), want);
+            expectLanguage(await language(tab, want.dir), want);
             assert.deepEqual(await axeViolations(tab), []);
         });
     }
@@ -196,7 +213,7 @@ describe("the page in firefox, from its accepted languages", { skip: browserMiss
                 const tab = await firefox.newPage();
                 await tab.goto(site.url);
                 await tab.ready();
-                expectLanguage(await language(tab), want);
+                expectLanguage(await language(tab, want.dir), want);
                 assert.deepEqual(await axeViolations(tab), []);
             } finally {
                 await firefox.close();

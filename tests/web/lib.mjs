@@ -168,7 +168,9 @@ export async function playInPage(tab, session) {
         } else if (command === "char" || command === "type") {
             await tab.type(arg);
         } else if (command === "tab") {
+            // The next click goes to the panel the tab shows, once drawn.
             await tab.click(`#tab-${tabIndex(arg.trim())}`);
+            await drawn(tab);
         } else if (command === "dump") {
             dumps.push(await shown(tab));
         } else {
@@ -188,8 +190,15 @@ export function tabIndex(name) {
 }
 export const tabNames = kTabs;
 
+// Waits until the page has drawn what its last commands changed: it draws
+// once a frame, and a frame callback asked for now runs after its own.
+export function drawn(tab) {
+    return tab.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+}
+
 // What the page shows: the shown tab, its display and tape, its checked units.
-export function shown(tab) {
+export async function shown(tab) {
+    await drawn(tab);
     return tab.evaluate(() => {
         const selected = document.querySelector("[role=tab][aria-selected=true]");
         const panel = document.getElementById(selected.getAttribute("aria-controls"));

@@ -6,7 +6,7 @@ import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
 import {
-    browserMissing, checkPrerequisites, launchChromium, launchFirefox, playInDriver, playInPage,
+    browserMissing, checkPrerequisites, drawn, launchChromium, launchFirefox, playInDriver, playInPage,
     random, randomSession, sendKeyDown, serveSite, shown, tabNames,
 } from "./lib.mjs";
 import { kSessions } from "./sessions.mjs";
@@ -166,6 +166,7 @@ for (const browserName of browsers) {
             const seen = [];
             for (const key of ["ArrowRight", "ArrowRight", "End", "ArrowRight", "ArrowLeft", "Home", "ArrowLeft"]) {
                 await tab.press(key);
+                await drawn(tab);
                 seen.push(await tab.evaluate(() => ({
                     focus: document.activeElement.id,
                     selected: document.querySelector("[role=tab][aria-selected=true]").id,
@@ -242,9 +243,14 @@ for (const browserName of browsers) {
                 new MutationObserver(() => window.displayChanges.push(display.textContent))
                     .observe(display, { childList: true, characterData: true, subtree: true });
             });
-            await tab.type("2+2=");
-            await tab.press("Enter");
+            // A key at a time, a frame apart at least, as a person types:
+            // the page shows each frame's last text.
+            for (const key of [..."2+2=", "Enter"]) {
+                await tab.press(key);
+                await drawn(tab);
+            }
             await tab.click("#panel-0 [data-name=IDC_MEMORY_STORE]");
+            await drawn(tab);
             const live = await tab.evaluate(() => {
                 const display = document.querySelector("#panel-0 .display");
                 return { changes: window.displayChanges, live: display.getAttribute("aria-live"),
@@ -258,6 +264,65 @@ for (const browserName of browsers) {
             await open();
             await tab.type("1+2+3=");
             assert.deepEqual((await shown(tab)).tape, ["3", "2", "1"]);
+        });
+
+        it("a long tape: only the lines in view are drawn, each with its place, and the keys reach every line", async () => {
+            await open();
+            const count = 150;
+            // 1+2+...+150: the tape holds 150, 149, ..., 1, newest on top.
+            await tab.evaluate((n) => {
+                const typed = Array.from({ length: n }, (_, i) => `${i + 1}+`).join("");
+                for (const key of typed) {
+                    document.body.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+                }
+            }, count);
+            await drawn(tab);
+            const expected = Array.from({ length: count }, (_, i) => String(count - i));
+            const drawnLines = () => tab.evaluate(() => [...document.querySelectorAll("#panel-0 .tape li")].map((li) => ({
+                text: li.textContent, size: Number(li.getAttribute("aria-setsize")),
+                place: Number(li.getAttribute("aria-posinset")) })));
+            const first = await drawnLines();
+            assert.ok(first.length > 5 && first.length < 60, `${first.length} lines drawn`);
+            for (const [i, line] of first.entries()) {
+                assert.deepEqual(line, { text: expected[i], size: count, place: i + 1 });
+            }
+            // The keys that move through the list bring each line into view
+            // and give it the focus.
+            const focused = () => tab.evaluate(() => {
+                const line = document.activeElement;
+                const tape = document.querySelector("#panel-0 .tape");
+                const box = line.getBoundingClientRect();
+                const view = tape.getBoundingClientRect();
+                return { text: line.textContent, place: Number(line.getAttribute("aria-posinset")),
+                         inView: box.top >= view.top - 1 && box.bottom <= view.bottom + 1 };
+            });
+            await tab.focus("#panel-0 .tape");
+            const walked = [];
+            for (let i = 0; i < count; ++i) {
+                await tab.press("ArrowDown");
+                const line = await focused();
+                assert.ok(line.inView, `line ${line.place} out of view`);
+                walked.push(line.text);
+                assert.equal(line.place, i + 1);
+            }
+            assert.deepEqual(walked, expected);
+            await tab.press("Home");
+            assert.deepEqual(await focused(), { text: String(count), place: 1, inView: true });
+            await tab.press("End");
+            assert.deepEqual(await focused(), { text: "1", place: count, inView: true });
+            await tab.press("PageUp");
+            const up = await focused();
+            assert.ok(up.place < count && up.inView, JSON.stringify(up));
+            // Scrolled to the end, the lines there are drawn.
+            const last = await drawnLines();
+            assert.ok(last.length < 60 && last.at(-1).place === count && last.at(-1).text === "1");
+            // Another tab shows the same tape, drawn by window too.
+            await tab.click("#tab-1");
+            await drawn(tab);
+            const wind = await tab.evaluate(() => [...document.querySelectorAll("#panel-1 .tape li")].map((li) =>
+                [li.textContent, li.getAttribute("aria-setsize")]));
+            assert.ok(wind.length < 60);
+            assert.deepEqual(wind[0], [String(count), String(count)]);
         });
 
         it("the browser's copy and paste events copy the display and enter one number", async () => {
