@@ -5,7 +5,7 @@
 # is the program's process, or empty before it starts.
 
 # need_tools and cannot_run: skipped on a developer's machine, failing in CI.
-# shellcheck source=../support/need.sh
+# shellcheck source=../support/need.sh disable=SC2154 # here is the caller's
 . "$here/../support/need.sh"
 
 # Cannot run where the accessibility bus or pyatspi, which reads it, is not
