@@ -2,8 +2,8 @@
 # The look test on the platforms users run: frames at a fractional scale on
 # X11 (a virtual X server) and Wayland (a headless weston), where the device
 # pixel ratio comes from the platform and the scale factor together; and the
-# contrasts in the GTK platform theme's colours, light and dark, where
-# qt6-gtk-platformtheme.
+# contrasts in the GTK platform theme's colours, light and dark
+# (qt6-gtk-platformtheme).
 #   look_platforms.sh TEST-BINARY
 # Each part runs where its tools are installed; where one is missing the test
 # cannot run whole (tests/support/need.sh) once the others have passed.

@@ -175,15 +175,16 @@ fi
 
 # Orca runs once for each user: one run of this test at a time, and none
 # beside an Orca of the user's own, which the test must not end. The waits
-# for both (90 s and 20 s) leave the run itself time within CTest's 200 s: a
-# test that cannot have Orca to itself is skipped, not timed out.
+# for both (180 s and 20 s) leave the run itself (under a minute in the
+# sanitizer build) time within CTest's 300 s: a test that cannot have Orca to
+# itself is skipped, not timed out.
 need_tools "Debian package util-linux" flock
 lock="${TMPDIR:-/tmp}/skelmar-orca-$(id -u).lock"
 if [ "${SKELMAR_ORCA_LOCKED:-}" != 1 ]; then
-    SKELMAR_ORCA_LOCKED=1 flock -E 75 -w 90 "$lock" sh "$0" "$@"
+    SKELMAR_ORCA_LOCKED=1 flock -E 75 -w 180 "$lock" sh "$0" "$@"
     status=$?
     if [ "$status" -eq 75 ]; then
-        cannot_run "another run of this test kept Orca's lock ($lock) for 90 s"
+        cannot_run "another run of this test kept Orca's lock ($lock) for 180 s"
     fi
     exit "$status"
 fi

@@ -1,11 +1,12 @@
 # shellcheck shell=sh
 # What the tests of the real program on a virtual X server share; sourced by
-# access_xvfb.sh, look_platforms.sh, orca_xvfb.sh, smoke_xvfb.sh and
-# wm_openbox.sh, which set here (their folder). They set xprobe (the X helper that reads the clipboard); pid
-# is the program's process, or empty before it starts.
+# access_xvfb.sh, i18n_atspi.sh, look_platforms.sh, orca_xvfb.sh, smoke_xvfb.sh
+# and wm_openbox.sh, which set here (their folder) and xprobe (the X helper
+# that reads the clipboard); pid is the program's process, or empty before it
+# starts.
 
 # need_tools and cannot_run: skipped on a developer's machine, failing in CI.
-# shellcheck source=../support/need.sh
+# shellcheck source=../support/need.sh disable=SC2154 # here is the caller's
 . "$here/../support/need.sh"
 
 # Cannot run where the accessibility bus or pyatspi, which reads it, is not

@@ -38,9 +38,9 @@ inline int ExitStatus(int failures) {
         const QString skelmarReason = (reason);                                            \
         if (::skelmar::test::InCi()) {                                                     \
             QFAIL(qPrintable(skelmarReason +                                               \
-                             QStringLiteral(" (under SKELMAR_CI a test that cannot run "   \
-                                            "fails; scripts/deps.sh ci installs what the " \
-                                            "tests need)")));                              \
+                             QStringLiteral(" (SKELMAR_CI: a test that cannot run fails; " \
+                                            "scripts/deps.sh ci installs every test's "    \
+                                            "packages)")));                                \
         }                                                                                  \
         ::skelmar::test::SkippedForWant() = true;                                          \
         QSKIP(qPrintable(QStringLiteral("SKIPPED: ") + skelmarReason));                    \

@@ -10,8 +10,8 @@ export const inCi = process.env.SKELMAR_CI === "1";
 // The reason to skip, or throws it under SKELMAR_CI.
 export function cannotRun(reason) {
     if (inCi) {
-        throw new Error(`${reason} (under SKELMAR_CI a test that cannot run fails; ` +
-                        "scripts/deps.sh ci installs what the tests need)");
+        throw new Error(`${reason} (SKELMAR_CI: a test that cannot run fails; ` +
+                        "scripts/deps.sh ci installs every test's packages)");
     }
     return `SKIPPED: ${reason}`;
 }

@@ -8,8 +8,8 @@ import sys
 
 def cannot_run(reason):
     if os.environ.get("SKELMAR_CI") == "1":
-        print("FAIL: %s (under SKELMAR_CI a test that cannot run fails; "
-              "scripts/deps.sh ci installs what the tests need)" % reason, flush=True)
+        print("FAIL: %s (SKELMAR_CI: a test that cannot run fails; "
+              "scripts/deps.sh ci installs every test's packages)" % reason, flush=True)
         sys.exit(1)
     print("SKIPPED: %s" % reason, flush=True)
     sys.exit(77)

@@ -9,7 +9,7 @@
 #   cannot_run REASON
 cannot_run() {
     if [ "${SKELMAR_CI:-}" = 1 ]; then
-        echo "FAIL: $* (under SKELMAR_CI a test that cannot run fails; scripts/deps.sh ci installs what the tests need)"
+        echo "FAIL: $* (SKELMAR_CI: a test that cannot run fails; scripts/deps.sh ci installs every test's packages)"
         exit 1
     fi
     echo "SKIPPED: $*"
