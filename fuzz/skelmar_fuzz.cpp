@@ -298,6 +298,8 @@ class Session {
                "the program starts with one empty display line and an empty tape");
         CheckShape(m_state);
         WatchTape();
+        m_displayCount = commands.DisplayChanges();
+        m_tapeCount = commands.TapeChanges();
     }
 
     void Play(const Event& e) {
@@ -358,6 +360,7 @@ class Session {
         m_after = Take(m_app, &m_state);
         m_haveAfter = true;
         CheckShape(m_after);
+        CheckChangeCounts();
         if (e.kind == EventKind::Tab) {
             CheckTabChange(target);
         } else if (!calculator) {
@@ -386,6 +389,22 @@ class Session {
         if (skelmar::CSkelmarBasePropertyPage* page = m_app.ActiveCalculatorPage()) {
             page->GetListBox(skelmar::IDC_TAPE)->SetView(&m_tapeChanges);
         }
+    }
+
+    // A reader that fetches the display or the tape only when its change count
+    // moved (the page) must see every change of the page it shows.
+    void CheckChangeCounts() {
+        const unsigned display = m_commands.DisplayChanges();
+        const unsigned tape = m_commands.TapeChanges();
+        if (m_after.calculator && m_after.tab == m_state.tab) {
+            Expect(m_after.display == m_state.display || display != m_displayCount,
+                   "a new display text moves the display's change count");
+            Expect((m_after.tapeSize == m_state.tapeSize && m_after.tapeTop == m_state.tapeTop) ||
+                       tape != m_tapeCount,
+                   "a change of the tape moves the tape's change count");
+        }
+        m_displayCount = display;
+        m_tapeCount = tape;
     }
 
     void Expect(bool ok, const char* rule) {
@@ -609,6 +628,8 @@ class Session {
 
     skelmar::Commands& m_commands;
     CSkelmarApp& m_app;
+    unsigned m_displayCount = 0;  // the shown page's change counts after the last event
+    unsigned m_tapeCount = 0;
     Snapshot m_state;  // before the event being checked
     Snapshot m_after;
     bool m_haveAfter = false;

@@ -27,12 +27,25 @@ namespace {
 
 std::unique_ptr<Commands> g_commands;
 
+}  // namespace
+
+// The module's one program, started on the first call, and its shown page.
 Commands& Surface() {
     if (!g_commands) {
         g_commands = std::make_unique<Commands>();
     }
     return *g_commands;
 }
+
+CSkelmarApp& App() {
+    return Surface().App();
+}
+
+pagekit::Page& ActivePage() {
+    return *App().Sheet().GetActivePage();
+}
+
+namespace {
 
 std::string_view KindName(ControlKind kind) {
     switch (kind) {
@@ -90,10 +103,10 @@ void AppendControl(Json& out, const PageTemplate& page, const ControlTemplate& c
 // here.
 std::string Layout(bool rightToLeft) {
     const Direction direction = rightToLeft ? Direction::kRightToLeft : Direction::kLeftToRight;
-    const pagekit::Sheet& sheet = Surface().App().Sheet();
+    const CSkelmarPropertySheet& sheet = App().Sheet();
     Json out;
     out.Open('{');
-    out.Key("caption").String(Surface().App().Sheet().Caption());
+    out.Key("caption").String(sheet.Caption());
     out.Key("version").String(SKELMAR_VERSION);
     out.Key("longestPaste").Number(static_cast<int>(CSkelmarBasePropertyPage::kLongestPaste));
     out.Key("tabs").Open('[');
@@ -155,7 +168,7 @@ unsigned TapeChanges() {
 }
 
 unsigned CheckChanges() {
-    return Surface().CheckChanges();
+    return ActivePage().CheckChanges();
 }
 
 std::string DisplayText() {
