@@ -61,13 +61,18 @@ class Maker {
     }
 
     // The shown result taken on by the keypad: an operator and a typed
-    // operand, "=".
+    // operand, "=". Now and then a division by zero and an infinity times
+    // zero, whose NaN goes on into the formulas.
     void Chain() {
         constexpr std::array<std::string_view, 4> kOperators = {"+", "-", "*", "/"};
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "type %s%u.%u=", kOperators[Below(4)].data(),
-                      1 + Below(9), Below(1000));
-        Line(buffer);
+        if (Below(8) == 0) {
+            Line(Below(2) == 0 ? "type /0=*0=" : "type -0=/0=");
+        } else {
+            std::snprintf(buffer, sizeof buffer, "type %s%u.%u=", kOperators[Below(4)].data(),
+                          1 + Below(9), Below(1000));
+            Line(buffer);
+        }
         Line("dump");
     }
 
