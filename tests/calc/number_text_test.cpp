@@ -169,6 +169,10 @@ TEST(ReadNumber, HardHexadecimalTexts) {
         {"0x1.23456789abcdefp-1060", 0x00000000000048d1},
         {"0x1.23456789abcdefp-1070", 0x0000000000000012},
         {"-0x1.23456789abcdefp-1065", 0x8000000000000247},
+        // Three that emscripten's strtod rounds the other way.
+        {"0x1.0e4b576d7p-1044", 0x000000004392d5db},
+        {"0x1.f54fd3656871dac2fp-1044", 0x000000007d53f4d9},
+        {"0x1.30fa8982357ed2cp-1044", 0x000000004c3ea261},
         {"0x0.8p-1074", 0x0000000000000000},  // half the least subnormal: to even
         {"0x0.80000001p-1074", 0x0000000000000001},
         {"0x0.7ffffffffffffffffffffp-1074", 0x0000000000000000},
