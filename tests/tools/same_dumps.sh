@@ -5,7 +5,8 @@
 # Usage: same_dumps.sh MAKE_SESSIONS NATIVE_DRIVER COUNT TOOL -- COMMAND...
 #   TOOL     the program COMMAND needs (node, qemu-aarch64, wine, env), or a
 #            file it runs; missing, the test is skipped (77)
-#   COMMAND  the other driver's command line; the session file follows it
+#   COMMAND  the other driver's command line; the session file follows it,
+#            or "-" and the session on standard input
 set -uo pipefail
 
 make_sessions=$1 native=$2 count=$3 tool=$4
@@ -39,8 +40,14 @@ for ((seed = 0; seed < count; ++seed)); do
     "$native" "$session" >"$work/native.out" 2>&1 || { echo "native driver failed on $session"; exit 1; }
     # wine's server can drop a client that starts as another ends: such a
     # run is played again.
+    # Every other session goes to the other driver on standard input, with
+    # CR LF line ends: bytes in, bytes out, as on Linux.
     for attempt in 1 2 3; do
-        "$@" "$session" >"$work/other.out" 2>"$work/other.err"
+        if ((seed % 2)); then
+            sed 's/$/\r/' "$session" | "$@" - >"$work/other.out" 2>"$work/other.err"
+        else
+            "$@" "$session" >"$work/other.out" 2>"$work/other.err"
+        fi
         grep -q "wine client error" "$work/other.err" || break
     done
     if ! cmp -s "$work/native.out" "$work/other.out"; then
