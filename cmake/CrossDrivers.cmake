@@ -1,0 +1,29 @@
+# The script driver built for arm64 Linux and for Windows beside the native
+# build, with the toolchain files in this folder, so that the tests can play
+# the same sessions on them (under qemu-user and wine). Each is built where its
+# cross compiler is installed (scripts/deps.sh ci installs both).
+include(ExternalProject)
+
+function(skelmar_cross_driver name toolchain compiler program)
+    find_program(SKELMAR_${name}_CXX ${compiler})
+    if(NOT SKELMAR_${name}_CXX)
+        message(STATUS "${compiler} not found: no ${name} driver for the dump tests")
+        return()
+    endif()
+    set(dir ${CMAKE_BINARY_DIR}/cross-${name})
+    ExternalProject_Add(skelmar_script_${name}
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}
+        BINARY_DIR ${dir}
+        CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/${toolchain}
+                   -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+                   -DSKELMAR_GUI=OFF -DSKELMAR_TESTS=OFF -DSKELMAR_BENCH=OFF
+        BUILD_COMMAND ${CMAKE_COMMAND} --build ${dir} --target skelmar-script --parallel 4
+        BUILD_ALWAYS ON
+        INSTALL_COMMAND ""
+        BUILD_BYPRODUCTS ${dir}/bin/${program})
+    string(TOUPPER ${name} upper)
+    set(SKELMAR_${upper}_DRIVER ${dir}/bin/${program} PARENT_SCOPE)
+endfunction()
+
+skelmar_cross_driver(arm64 aarch64-linux-gnu.cmake aarch64-linux-gnu-g++ skelmar-script)
+skelmar_cross_driver(windows mingw-w64-x86_64.cmake x86_64-w64-mingw32-g++-posix skelmar-script.exe)
