@@ -12,10 +12,12 @@ preset=default
 [ "${SKELMAR_CI:-}" != 1 ] || preset=ci
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"
+# The browser edition is built before the tests run: the native dump tests
+# compare its driver's output with the native driver's.
+scripts/web.sh build --tests >/dev/null
 ctest --preset default -j"$(nproc)" --output-junit junit.xml
 
 echo "== the browser edition: the core's tests as WebAssembly, the page in Chromium and Firefox"
-scripts/web.sh build --tests >/dev/null
 ctest --preset web -j"$(nproc)" --output-junit junit.xml
 tests/web/run.sh | tee build-web/page-tests.tap
 

@@ -13,19 +13,15 @@ make_sessions=$1 native=$2 count=$3 tool=$4
 shift 4
 [ "$1" = "--" ] && shift
 
+. "$(dirname "$0")/../support/need.sh"
 if [[ "$tool" == */* ]]; then
-    if [ ! -e "$tool" ]; then
-        echo "SKIP: $tool is not built (see CONTRIBUTING.md: cross builds)"
-        exit 77
-    fi
-elif ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (scripts/deps.sh ci installs it)"
-    exit 77
+    [ -e "$tool" ] || cannot_run "$tool is not built (see CONTRIBUTING.md: cross builds)"
+else
+    need_tools "scripts/deps.sh ci installs it" "$tool"
 fi
 for program in "$@"; do
     if [[ "$program" == */* ]] && [ ! -e "$program" ]; then
-        echo "SKIP: $program is not built (see CONTRIBUTING.md: cross builds)"
-        exit 77
+        cannot_run "$program is not built (scripts/web.sh build, or see CONTRIBUTING.md: cross builds)"
     fi
 done
 
