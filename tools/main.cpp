@@ -14,6 +14,11 @@
 
 #include "tools/script.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 // Statuses: 0 the whole session ran; 2 a line or the file could not be read,
@@ -41,6 +46,14 @@ int UsageError() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Windows' C library would turn "\r\n" into "\n" and stop at a Ctrl+Z
+    // on input, and write "\r\n": the session, the dumps and the messages are
+    // bytes, read and written as on Linux.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     const option longOptions[] = {{"text", no_argument, nullptr, 't'},
                                   {"help", no_argument, nullptr, 'h'},
                                   {"version", no_argument, nullptr, 'v'},
@@ -90,7 +103,7 @@ int main(int argc, char** argv) {
                   << '\n';
         return kCannotRead;
     }
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         const int error = errno;
         std::cerr << "skelmar-script: cannot read " << path << ": " << std::strerror(error) << '\n';
