@@ -46,14 +46,6 @@ int UsageError() {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
-    // Windows' C library would turn "\r\n" into "\n" and stop at a Ctrl+Z
-    // on input, and write "\r\n": the session, the dumps and the messages are
-    // bytes, read and written as on Linux.
-    _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
     const option longOptions[] = {{"text", no_argument, nullptr, 't'},
                                   {"help", no_argument, nullptr, 'h'},
                                   {"version", no_argument, nullptr, 'v'},
@@ -92,6 +84,14 @@ int main(int argc, char** argv) {
         return UsageError();
     }
 
+#ifdef _WIN32
+    // Bytes in and out as on Linux: no CR LF turned into LF on reading, none
+    // added on writing, so that a session and its dumps are the same files
+    // on every system.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
     const std::string path = optind < argc ? argv[optind] : "-";
     if (path == "-") {
