@@ -42,9 +42,12 @@ deb() {
 }
 
 native=$(deb "$(dpkg --print-architecture)" build-package)
-# dpkg-shlibdeps reads the arm64 libraries' dependencies from their packages.
+# Qt's code generators are this machine's (QT_HOST_PATH); none of this
+# machine's libraries may stand in for an arm64 one; dpkg-shlibdeps reads the
+# arm64 libraries' dependencies from their packages.
 arm64=$(DEB_HOST_ARCH=arm64 deb arm64 build-package-arm64 \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake)
+    -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DQT_HOST_PATH=/usr \
+    "-DCMAKE_IGNORE_PATH=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)")
 
 # The site, as a folder skelmar-web_<version>/ ready to copy to a static host;
 # the same bytes from the same sources (sorted names, no owners or times).

@@ -1,0 +1,30 @@
+// The Windows program: the Skelmar window on the application object, with
+// Win32's own message loop. It keeps no settings and writes nothing to the
+// registry.
+#include "app/skelmar_app.h"
+#include "win32/main_window.h"
+
+#include <commctrl.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    skelmar::CSkelmarApp app;
+    skelmar::win32::MainWindow window(app);
+    ShowWindow(window.Handle(), show);
+
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (window.PreTranslate(msg)) {
+            continue;
+        }
+        const HWND dialog = window.ActiveDialog();
+        if (dialog != nullptr && IsDialogMessageW(dialog, &msg)) {
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}

@@ -1,0 +1,193 @@
+#include "win32/page_dialog.h"
+
+#include "win32/text.h"
+
+namespace skelmar::win32 {
+
+namespace {
+
+// The predefined window classes of a dialog item, by atom.
+constexpr WORD kButtonAtom = 0x0080;
+constexpr WORD kListBoxAtom = 0x0083;
+constexpr WORD kStaticAtom = 0x0082;
+
+void AddText(std::vector<WORD>& words, std::string_view utf8) {
+    for (const wchar_t ch : Wide(utf8)) {
+        words.push_back(static_cast<WORD>(ch));
+    }
+    words.push_back(0);
+}
+
+void AddDword(std::vector<WORD>& words, DWORD value) {
+    words.push_back(LOWORD(value));
+    words.push_back(HIWORD(value));
+}
+
+// Each item starts on a DWORD boundary.
+void Align(std::vector<WORD>& words) {
+    if (words.size() % 2 != 0) {
+        words.push_back(0);
+    }
+}
+
+struct ItemStyle {
+    DWORD style;
+    WORD atom;
+};
+
+ItemStyle StyleOf(const ControlTemplate& control) {
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    if (control.groupStart) {
+        style |= WS_GROUP;
+    }
+    if (control.tabStop) {
+        style |= WS_TABSTOP;
+    }
+    if (control.disabled) {
+        style |= WS_DISABLED;
+    }
+    switch (control.kind) {
+        case ControlKind::PushButton:
+            return {style | BS_PUSHBUTTON, kButtonAtom};
+        case ControlKind::AutoRadioButton:
+            // Checked by the page (CheckChanged), which also clears the rest
+            // of the group: the button itself does not check on a click.
+            return {style | BS_RADIOBUTTON, kButtonAtom};
+        case ControlKind::GroupBox:
+            return {style | BS_GROUPBOX, kButtonAtom};
+        case ControlKind::ListBox:
+            return {style | WS_BORDER | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY |
+                        (control.verticalScroll ? WS_VSCROLL : 0),
+                    kListBoxAtom};
+        case ControlKind::StaticText:
+            return {style | SS_CENTER, kStaticAtom};
+    }
+    return {style, kStaticAtom};
+}
+
+}  // namespace
+
+std::vector<WORD> BuildDialogTemplate(const PageTemplate& page) {
+    std::vector<WORD> words;
+    AddDword(words, WS_CHILD | DS_CONTROL | DS_SETFONT | WS_CLIPSIBLINGS);
+    AddDword(words, WS_EX_CONTROLPARENT);
+    words.push_back(static_cast<WORD>(page.controls.size()));
+    for (const int value : {0, 0, page.cx, page.cy}) {
+        words.push_back(static_cast<WORD>(value));
+    }
+    words.push_back(0);  // no menu
+    words.push_back(0);  // the dialog class
+    AddText(words, page.caption);
+    words.push_back(static_cast<WORD>(page.fontPointSize));
+    AddText(words, page.fontFace);
+    for (const ControlTemplate& control : page.controls) {
+        Align(words);
+        const ItemStyle item = StyleOf(control);
+        AddDword(words, item.style);
+        AddDword(words, 0);
+        for (const int value : {control.x, control.y, control.cx, control.cy}) {
+            words.push_back(static_cast<WORD>(value));
+        }
+        words.push_back(static_cast<WORD>(control.id));
+        words.push_back(0xFFFF);
+        words.push_back(item.atom);
+        AddText(words, control.kind == ControlKind::ListBox ? std::string_view() : control.caption);
+        words.push_back(0);  // no creation data
+    }
+    return words;
+}
+
+// A list box of the dialog showing the lines of the page's list box.
+class PageDialog::ListMirror : public pagekit::ListBox::View {
+  public:
+    ListMirror(pagekit::ListBox& box, HWND hwnd) : m_box(box), m_hwnd(hwnd) {
+        m_box.SetView(this);
+        ListChanged(m_box, pagekit::ListBox::Change::Reset);
+    }
+    ~ListMirror() { m_box.SetView(nullptr); }
+    ListMirror(const ListMirror&) = delete;
+    ListMirror& operator=(const ListMirror&) = delete;
+
+    void ListChanged(const pagekit::ListBox& box, pagekit::ListBox::Change change) override {
+        using Change = pagekit::ListBox::Change;
+        switch (change) {
+            case Change::InsertedTop:
+                Insert(0, box.GetText(0));
+                break;
+            case Change::AddedBottom:
+                Insert(-1, box.GetText(box.GetCount() - 1));
+                break;
+            case Change::TopChanged:
+                SendMessageW(m_hwnd, LB_DELETESTRING, 0, 0);
+                Insert(0, box.GetText(0));
+                break;
+            case Change::Reset:
+                SendMessageW(m_hwnd, WM_SETREDRAW, FALSE, 0);
+                SendMessageW(m_hwnd, LB_RESETCONTENT, 0, 0);
+                for (const std::string& line : box.Lines()) {
+                    Insert(-1, line);
+                }
+                SendMessageW(m_hwnd, WM_SETREDRAW, TRUE, 0);
+                InvalidateRect(m_hwnd, nullptr, TRUE);
+                break;
+        }
+    }
+
+  private:
+    void Insert(int index, const std::string& line) {
+        const std::wstring text = Wide(line);
+        SendMessageW(m_hwnd, LB_INSERTSTRING, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(text.c_str()));
+    }
+
+    pagekit::ListBox& m_box;
+    HWND m_hwnd;
+};
+
+PageDialog::PageDialog(pagekit::Page& page, HWND parent) : m_page(page) {
+    const std::vector<WORD> words = BuildDialogTemplate(page.Template());
+    m_hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                        reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent,
+                                        &PageDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    for (const ControlTemplate& control : page.Template().controls) {
+        if (control.kind == ControlKind::AutoRadioButton) {
+            CheckChanged(control.id, page.IsChecked(control.id));
+        } else if (control.kind == ControlKind::ListBox) {
+            if (pagekit::ListBox* box = page.GetListBox(control.id)) {
+                m_lists.push_back(
+                    std::make_unique<ListMirror>(*box, GetDlgItem(m_hwnd, control.id)));
+            }
+        }
+    }
+    page.SetCheckView(this);
+}
+
+PageDialog::~PageDialog() {
+    m_page.SetCheckView(nullptr);
+    m_lists.clear();
+    if (m_hwnd != nullptr) {
+        DestroyWindow(m_hwnd);
+    }
+}
+
+void PageDialog::CheckChanged(int id, bool checked) {
+    CheckDlgButton(m_hwnd, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+INT_PTR CALLBACK PageDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        return TRUE;
+    }
+    auto* self = reinterpret_cast<PageDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    if (self == nullptr) {
+        return FALSE;
+    }
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+        self->m_page.Click(LOWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace skelmar::win32

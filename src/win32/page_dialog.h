@@ -1,0 +1,43 @@
+// One page drawn by Win32: a child dialog built in memory from the page's
+// template (controls in dialog units, as the template has them), its radio
+// buttons checked as the page says, its list boxes showing the page's lines.
+#pragma once
+
+// The core's headers first: Win32 defines its message and key names as
+// macros, which the core's own constants (the same numbers) must not meet.
+#include "pagekit/page.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+namespace skelmar::win32 {
+
+class PageDialog : public pagekit::CheckView {
+  public:
+    // Creates the dialog as a hidden child of `parent`.
+    PageDialog(pagekit::Page& page, HWND parent);
+    ~PageDialog();
+    PageDialog(const PageDialog&) = delete;
+    PageDialog& operator=(const PageDialog&) = delete;
+
+    HWND Handle() const { return m_hwnd; }
+    pagekit::Page& Page() const { return m_page; }
+
+    void CheckChanged(int id, bool checked) override;
+
+  private:
+    class ListMirror;
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    pagekit::Page& m_page;
+    HWND m_hwnd = nullptr;
+    std::vector<std::unique_ptr<ListMirror>> m_lists;
+};
+
+// The dialog template of `page` in Win32's in-memory form (DLGTEMPLATE and
+// its items), as words.
+std::vector<WORD> BuildDialogTemplate(const skelmar::PageTemplate& page);
+
+}  // namespace skelmar::win32
