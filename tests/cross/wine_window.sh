@@ -1,0 +1,102 @@
+#!/bin/sh
+# The Windows program under wine on a virtual X server, driven as a user
+# drives it: xdotool types and clicks (at the controls' places, read through
+# Win32 by the probe), Ctrl+C copies the display, and the clipboard as Windows
+# programs read it must hold what the script driver of this machine shows for
+# the same session (tests/cross/window_calculate.skelmar): 7*6= gives 42,
+# then each quantity tab's Calculate buttons on fixed inputs.
+#   wine_window.sh WINDOWS_BUILD_DIR MISSING NATIVE_DRIVER SESSION
+# Exits 77 (skipped) where wine, Xvfb or xdotool is missing.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../qt/xvfb_common.sh
+. "$here/../qt/xvfb_common.sh"
+
+if [ "${1:-}" = --inside ]; then
+    dir=$2 driver=$3 session=$4
+    pid=
+    wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+    probe() { "$wine64" "$dir/bin/skelmar_probe.exe" "$@"; }
+    "$wine64" "$dir/bin/skelmar.exe" &
+    pid=$!
+    window= tries=0
+    while [ -z "$window" ]; do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window mapped"
+        [ "$tries" -lt 300 ] || fail "no window named Skelmar mapped within 30 s"
+        window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
+        tries=$((tries + 1))
+        [ -n "$window" ] || sleep 0.1
+    done
+    xdotool windowfocus --sync "$window"
+
+    # What the driver shows at each dump, one line each.
+    expected=$(mktemp)
+    "$driver" "$session" | python3 -c '
+import json, sys
+for line in sys.stdin:
+    print(json.loads(line)["display"][0])' > "$expected" || fail "the driver could not play $session"
+
+    tab=0 dumps=0 previous=
+    while IFS= read -r line; do
+        command=${line%% *} argument=${line#* }
+        case "$command" in
+            ''|'#'*) ;;
+            type) xdotool type --delay 40 "$argument" ;;
+            key)
+                case "$argument" in
+                    VK_ESCAPE) xdotool key Escape ;;
+                    *) fail "no X key for $argument" ;;
+                esac ;;
+            click)
+                place=$(probe where "$argument") || fail "no $argument on the shown tab"
+                # shellcheck disable=SC2086 # "X Y"
+                xdotool mousemove $place click 1 ;;
+            tab)
+                # Ctrl+PgDown to the tab, as the keyboard turns the pages.
+                case "$argument" in
+                    Temperature) want=0 ;; Wind) want=1 ;; Pressure) want=2 ;;
+                    Precipitation) want=3 ;; *) fail "no tab $argument" ;;
+                esac
+                while [ "$tab" -lt "$want" ]; do
+                    xdotool key ctrl+Next
+                    tab=$((tab + 1))
+                done ;;
+            dump)
+                dumps=$((dumps + 1))
+                want=$(sed -n "${dumps}p" "$expected")
+                xdotool key ctrl+c
+                # The program reads its input in its own time: up to 10 s for
+                # the clipboard to hold the display.
+                deadline=$(($(date +%s) + 10))
+                until shown=$(probe clipboard 2>/dev/null) && [ "$shown" = "$want" ] &&
+                      { [ "$want" != "$previous" ] || sleep 1; }; do
+                    [ "$(date +%s)" -le "$deadline" ] ||
+                        fail "at dump $dumps the display reads '$shown', not '$want'"
+                    sleep 0.2
+                done
+                previous=$want
+                echo "ok: dump $dumps shows $want" ;;
+            *) fail "the window test cannot play '$line'" ;;
+        esac
+    done < "$session"
+    rm -f "$expected"
+    [ "$dumps" -gt 0 ] || fail "no dump in $session"
+    kill "$pid" 2>/dev/null
+    exit 0
+fi
+
+dir=$1 missing=$2 driver=$3 session=$4
+need_tools "Debian packages xvfb, xdotool" Xvfb xdotool
+wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+[ -x "$wine64" ] || { echo "SKIPPED: wine64 is not installed (Debian's wine and wine64)"; exit 77; }
+[ -f "$dir/bin/skelmar.exe" ] || { echo "SKIPPED: $missing, so $dir/bin/skelmar.exe was not built"; exit 77; }
+export WINEPREFIX="$dir/wine" WINEDEBUG=-all
+# The prefix made, then its wine ended: a wine started without a display
+# (the driver's tests) keeps none for the windows started after it.
+"$wine64" wineboot -i >/dev/null 2>&1
+wineserver -k 2>/dev/null
+wineserver -w 2>/dev/null
+xvfb_screen=800x600x24 on_xvfb "$0" --inside "$dir" "$driver" "$session"
+status=$?
+wineserver -k 2>/dev/null
+exit "$status"
