@@ -1,5 +1,7 @@
 #include "calc/engine.h"
 
+#include "formulas/ieee.h"
+
 namespace skelmar {
 
 void CCalcEngine::Push(double x) {
@@ -10,16 +12,16 @@ void CCalcEngine::Push(double x) {
 void CCalcEngine::Evaluate() {
     switch (m_operation) {
         case OP_ADD:
-            m_result = m_operand1 + m_operand2;
+            m_result = (ieee::Real(m_operand1) + m_operand2).value();
             break;
         case OP_SUBTRACT:
-            m_result = m_operand1 - m_operand2;
+            m_result = (ieee::Real(m_operand1) - m_operand2).value();
             break;
         case OP_MULTIPLY:
-            m_result = m_operand1 * m_operand2;
+            m_result = (ieee::Real(m_operand1) * m_operand2).value();
             break;
         case OP_DIVIDE:
-            m_result = m_operand1 / m_operand2;
+            m_result = (ieee::Real(m_operand1) / m_operand2).value();
             break;
         default:
             break;

@@ -1,8 +1,10 @@
 #include "formulas/pressure.h"
 
-#include <cmath>
+#include "formulas/ieee.h"
 
 namespace skelmar {
+
+using ieee::Real;
 
 namespace {
 
@@ -22,30 +24,30 @@ constexpr double kPressureAltitudeM = 44307.693960000004;
 // sea-level temperature, 0.0065 K/m over the NWS's 288 K (the last factor is
 // the nearest double to 0.0065/288).
 // Worked out at run time so both directions use the same value.
-double AltitudeCoefficient() {
-    return std::pow(1013.25, kExponent) * 2.2569444444444443e-05;
+Real AltitudeCoefficient() {
+    return ieee::Pow(1013.25, kExponent) * 2.2569444444444443e-05;
 }
 
 }  // namespace
 
 double SeaLevelPressure(double observedMb, double altitudeM) {
-    const double q = observedMb - kOffsetMb;
-    const double u = std::pow(q, kExponent);
-    const double v = altitudeM / u;
-    const double k = AltitudeCoefficient();
-    const double w = v * k + 1;
-    return std::pow(w, kInverseExponent) * q;
+    const Real q = Real(observedMb) - kOffsetMb;
+    const Real u = ieee::Pow(q, kExponent);
+    const Real v = altitudeM / u;
+    const Real k = AltitudeCoefficient();
+    const Real w = v * k + 1;
+    return (ieee::Pow(w, kInverseExponent) * q).value();
 }
 
 double StationPressure(double seaLevelMb, double altitudeM) {
-    const double k = AltitudeCoefficient();
-    const double u = std::pow(seaLevelMb, kExponent) - altitudeM * k;
-    return std::pow(u, kInverseExponent) + kOffsetMb;
+    const Real k = AltitudeCoefficient();
+    const Real u = ieee::Pow(seaLevelMb, kExponent) - altitudeM * k;
+    return (ieee::Pow(u, kInverseExponent) + kOffsetMb).value();
 }
 
 double PressureAltitude(double observedMb, double seaLevelMb) {
-    const double u = std::pow(observedMb / seaLevelMb, kExponent);
-    return (1 - u) * kPressureAltitudeM;
+    const Real u = ieee::Pow(Real(observedMb) / seaLevelMb, kExponent);
+    return ((1 - u) * kPressureAltitudeM).value();
 }
 
 }  // namespace skelmar
