@@ -1,43 +1,35 @@
 // The page in the user's language: the window's own translations
 // (translations/*.ts, made into i18n/*.json by tools/ts2json.py when the site
-// is built), chosen from navigator.languages as the window chooses from the
-// locale, and looked up as the window looks them up: by context and English
-// text. English, and every language without a translation, is the core's own
-// text unchanged.
+// is built), chosen by the core from navigator.languages by the rule that
+// chooses the window's from the locale, and looked up as the window looks
+// them up: by context and English text. English, and every language without
+// a translation, is the core's own text unchanged.
 
 const kFolder = "i18n/";
 
 export const kEnglish = Object.freeze({ lang: "en", dir: "ltr", messages: {} });
 
-// The tag of the first wanted language that has a translation ("de-AT" finds
-// "de", "pt-BR" itself), or null: English, which also ends the search where
-// it comes first.
-export function chooseLanguage(wanted, available) {
-    const byLower = new Map(available.map((tag) => [tag.toLowerCase(), tag]));
-    for (const tag of wanted) {
-        const lower = String(tag).toLowerCase();
-        const primary = lower.split("-")[0];
-        if (primary === "en") {
-            return null;
-        }
-        const found = byLower.get(lower) || byLower.get(primary);
-        if (found) {
-            return found;
-        }
+// The list of translations (tag: file and direction), or none where it cannot
+// be fetched (the page then still works, in English).
+export async function fetchLanguages() {
+    try {
+        return await fetchJson(`${kFolder}languages.json`);
+    } catch {
+        return {};
     }
-    return null;
 }
 
-// The translation the user's browser asks for; English where there is none
-// or where it cannot be fetched (the page then still works, in English).
-export async function loadTranslation(wanted = navigator.languages || [navigator.language]) {
+// The translation the user's browser asks for, as the core chooses it out of
+// `languages` (fetchLanguages); English where there is none or where it
+// cannot be fetched.
+export async function loadTranslation(core, languages,
+                                      wanted = navigator.languages || [navigator.language]) {
     try {
-        const list = await fetchJson(`${kFolder}languages.json`);
-        const tag = chooseLanguage(wanted, Object.keys(list));
-        if (tag === null) {
+        const tag = core.chooseLanguage([...wanted], Object.keys(languages));
+        if (tag === "") {
             return kEnglish;
         }
-        const translation = await fetchJson(kFolder + list[tag].file);
+        const translation = await fetchJson(kFolder + languages[tag].file);
         return { lang: translation.lang, dir: translation.dir, messages: translation.messages };
     } catch {
         return kEnglish;

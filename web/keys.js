@@ -1,9 +1,6 @@
-// Keys as the window takes them: first as a key-down with a virtual-key code
-// (the numeric keypad by KeyboardEvent.code, and Enter, Escape, Delete,
-// Backspace), then, unless that was taken, the character typed.
-export const WM_KEYDOWN = 0x0100;
-export const WM_CHAR = 0x0102;
-
+// Keys in the core's terms: a keydown event as the key press the core offers
+// to the page (its virtual-key code, the modifiers, the text it types). The
+// order of offering is the core's, the same as the window's.
 const VK_BACK = 0x08;
 const VK_RETURN = 0x0d;
 const VK_ESCAPE = 0x1b;
@@ -34,33 +31,31 @@ const kByKey = new Map([
     ["Backspace", VK_BACK],
 ]);
 
-// The virtual-key code of a key-down, or undefined.
+// The virtual-key code of a key-down, or 0 for a key the pages know by none.
 export function virtualKeyOf(event) {
-    // The keypad's decimal key is the point whatever it types: a point, a
-    // comma (German, Brazilian keypads) or a separator. With Num Lock off it
-    // is Delete, which the key table below takes.
+    // The keypad's decimal key, whatever it types: a point, a comma (German,
+    // Brazilian keypads) or a separator. With Num Lock off it is Delete,
+    // which the key table below takes.
     if (event.code === "NumpadDecimal" && event.key !== "Delete") {
         return VK_DECIMAL;
     }
     const keypad = kKeypad.get(event.code);
     if (keypad !== undefined) {
-        return event.key === keypad.key ? keypad.vk : undefined;
+        return event.key === keypad.key ? keypad.vk : 0;
     }
-    return kByKey.get(event.key);
+    return kByKey.get(event.key) ?? 0;
 }
 
-// The messages a key press offers the page, in order: each is tried until one
-// is taken.
-export function messagesOf(event) {
-    if (event.altKey) {
-        return { keyDown: undefined, chars: [] };
-    }
-    const keyDown = virtualKeyOf(event);
-    // A key's character: KeyboardEvent.key is one character for a key that
-    // types, a name ("Shift", "ArrowLeft") for one that does not.
-    const typed = [...event.key];
-    const chars = event.ctrlKey || event.metaKey || typed.length !== 1
-                      ? []
-                      : typed.map((ch) => ch.codePointAt(0));
-    return { keyDown, chars };
+// The key press of a keydown event, as the core's offerKey takes it.
+export function keyPressOf(event) {
+    // KeyboardEvent.key is one character for a key that types, a name
+    // ("Shift", "ArrowLeft") for one that does not.
+    const text = [...event.key].length === 1 ? event.key : "";
+    return {
+        virtualKey: virtualKeyOf(event),
+        alt: event.altKey,
+        control: event.ctrlKey,
+        meta: event.metaKey,
+        text,
+    };
 }

@@ -1,7 +1,7 @@
 // Starts Skelmar's page: checks that the browser can run it, fetches and
 // compiles the calculator (skelmar.wasm) itself, so that a failure is named,
 // then builds the page from the core's templates.
-import { loadTranslation } from "./i18n.js";
+import { fetchLanguages, loadTranslation } from "./i18n.js";
 import { buildPage } from "./page.js";
 import { pageTexts } from "./texts.js";
 
@@ -50,8 +50,9 @@ async function start() {
     try {
         let compiled;
         let createSkelmar;
-        [compiled, { default: createSkelmar }, translation] =
-            await Promise.all([compileCalculator(), import("./skelmar.js"), loadTranslation()]);
+        let languages;
+        [compiled, { default: createSkelmar }, languages] =
+            await Promise.all([compileCalculator(), import("./skelmar.js"), fetchLanguages()]);
         core = await createSkelmar({
             instantiateWasm(imports, done) {
                 WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled));
@@ -59,6 +60,7 @@ async function start() {
             },
         });
         performance.mark("skelmar-instantiated");
+        translation = await loadTranslation(core, languages);
     } catch (error) {
         showProblem(error.message.startsWith("Skelmar cannot start") ? error.message
                                                                       : pageTexts.moduleBroken(error.message));

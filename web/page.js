@@ -3,7 +3,7 @@
 // every press goes to the core, and after it the page shows what the core
 // holds (the shown tab, display, tape and checked units).
 import { kEnglish, translateTexts } from "./i18n.js";
-import { messagesOf, WM_CHAR, WM_KEYDOWN } from "./keys.js";
+import { keyPressOf } from "./keys.js";
 import { pasteNumber } from "./paste.js";
 import { pageTexts, programTexts } from "./texts.js";
 
@@ -399,19 +399,7 @@ class PageView {
         if (event.defaultPrevented || event.isComposing || !this.shownIsCalculator()) {
             return;
         }
-        const { keyDown, chars } = messagesOf(event);
-        let taken = false;
-        this.run(() => {
-            if (keyDown !== undefined && this.core.keyDown(keyDown)) {
-                taken = true;
-                return;
-            }
-            for (const ch of chars) {
-                if (this.core.char(ch)) {
-                    taken = true;
-                }
-            }
-        });
+        const taken = this.run(() => this.core.offerKey(keyPressOf(event)));
         if (taken) {
             event.preventDefault();
             event.stopPropagation();
@@ -438,7 +426,7 @@ class PageView {
         }
         const text = event.clipboardData.getData("text/plain");
         event.preventDefault();
-        this.run(() => pasteNumber(this.core, text, navigator.language, this.texts.longestPaste));
+        this.run(() => pasteNumber(this.core, text, navigator.language));
     }
 
     onTabKey(event) {

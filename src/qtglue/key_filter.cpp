@@ -57,26 +57,15 @@ std::optional<unsigned> VirtualKeyOf(const QKeyEvent& event) {
     return std::nullopt;
 }
 
-bool OfferKey(const QKeyEvent& event, const std::function<bool(const pagekit::Message&)>& consume) {
+KeyPress KeyPressOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers.testFlag(Qt::AltModifier)) {
-        return false;
-    }
-    if (const std::optional<unsigned> code = VirtualKeyOf(event)) {
-        if (consume(pagekit::Message{pagekit::WM_KEYDOWN, *code})) {
-            return true;
-        }
-    }
-    if (modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::MetaModifier)) {
-        return false;
-    }
-    bool consumed = false;
-    for (const auto ch : event.text().toUcs4()) {
-        if (consume(pagekit::Message{pagekit::WM_CHAR, static_cast<unsigned>(ch)})) {
-            consumed = true;
-        }
-    }
-    return consumed;
+    KeyPress key;
+    key.virtualKey = VirtualKeyOf(event).value_or(0);
+    key.alt = modifiers.testFlag(Qt::AltModifier);
+    key.control = modifiers.testFlag(Qt::ControlModifier);
+    key.meta = modifiers.testFlag(Qt::MetaModifier);
+    key.text = event.text().toStdString();
+    return key;
 }
 
 }  // namespace skelmar::qtglue

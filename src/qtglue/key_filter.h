@@ -1,13 +1,10 @@
-// The key filter's glue: Qt key events turned into the key-down and character
-// messages a page's PreTranslateMessage understands, offered the way the old
-// message loop did: the key-down first, and only if that is not consumed the
-// key's characters.
+// The window's key events in the core's terms: a Qt key press as the
+// KeyPress that app/key_offer.h offers to a page.
 #pragma once
 
-#include <functional>
 #include <optional>
 
-#include "pagekit/messages.h"
+#include "app/key_offer.h"
 
 class QKeyEvent;
 
@@ -16,11 +13,8 @@ namespace skelmar::qtglue {
 // The virtual-key code of a key press, when the key has one the pages know.
 std::optional<unsigned> VirtualKeyOf(const QKeyEvent& event);
 
-// Offers `event` to `consume`: first as WM_KEYDOWN (if it has a virtual-key
-// code), then, unless that was consumed, each character of its text as WM_CHAR.
-// Keys held with Alt are system keys and are not offered at all; with Ctrl or
-// Meta held no characters are offered. Returns whether a message was consumed,
-// in which case the event is to be eaten.
-bool OfferKey(const QKeyEvent& event, const std::function<bool(const pagekit::Message&)>& consume);
+// The key press: its virtual-key code (0 for none), the modifiers Alt, Ctrl
+// and Meta, and the text it types.
+KeyPress KeyPressOf(const QKeyEvent& event);
 
 }  // namespace skelmar::qtglue

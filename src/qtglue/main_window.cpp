@@ -205,9 +205,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
     if (type == QEvent::ShortcutOverride) {
         // Keys the page takes are not shortcuts.
-        const bool taken = copy || paste || OfferKey(key, [](const pagekit::Message& msg) {
-                               return KeypadCommandFor(msg) != 0;
-                           });
+        const bool taken =
+            copy || paste || OfferKey(KeyPressOf(key), [](const pagekit::Message& msg) {
+                return KeypadCommandFor(msg) != 0;
+            });
         if (taken) {
             event->accept();
         }
@@ -221,7 +222,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         PasteText(*page);
         return true;
     }
-    return OfferKey(key,
+    return OfferKey(KeyPressOf(key),
                     [page](const pagekit::Message& msg) { return page->PreTranslateMessage(msg); });
 }
 

@@ -6,6 +6,10 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QtGlobal>
+#include <string>
+#include <vector>
+
+#include "app/language_choice.h"
 
 // The texts of the string table (src/res), which knows nothing of Qt, marked
 // here for lupdate: it reads these markers to keep translations/*.ts in step.
@@ -224,26 +228,24 @@ QStringList UserLanguages() {
 }
 
 QTranslator* LoadTranslation(const QStringList& languages) {
-    for (const QString& wanted : languages) {
-        QString language = wanted;
-        language.replace(QLatin1Char('-'), QLatin1Char('_'));
-        // "de_DE", then "de".
-        QStringList candidates{language};
-        if (const qsizetype cut = language.indexOf(QLatin1Char('_')); cut > 0) {
-            candidates << language.left(cut);
-        }
-        for (const QString& candidate : candidates) {
-            if (candidate == QLatin1String("en") || candidate == QLatin1String("C")) {
-                return nullptr;
-            }
-            auto* translator = new QTranslator;
-            if (translator->load(kPrefix + candidate, kFolder)) {
-                return translator;
-            }
-            delete translator;
-        }
+    std::vector<std::string> wanted;
+    for (const QString& language : languages) {
+        wanted.push_back(language.toStdString());
     }
-    return nullptr;
+    std::vector<std::string> available;
+    for (const QString& language : TranslationLanguages()) {
+        available.push_back(language.toStdString());
+    }
+    const std::string chosen = ChooseLanguage(wanted, available);
+    if (chosen.empty()) {
+        return nullptr;
+    }
+    auto* translator = new QTranslator;
+    if (!translator->load(kPrefix + QString::fromStdString(chosen), kFolder)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
 }
 
 QTranslator* InstallTranslation(const QStringList& languages) {

@@ -30,9 +30,9 @@ QStringList TranslationLanguages();
 // C or POSIX (or unset), which keeps English as gettext does.
 QStringList UserLanguages();
 
-// Loads the translation of the first of `languages` that has one ("de-AT"
-// finds de, "pt-BR" pt_BR) and installs it in the application, which must
-// exist. English, the program's own language, stops the search. Returns the
+// Loads the translation that `languages` choose (ChooseLanguage in
+// app/language_choice.h: "de-AT" finds de, "pt-BR" pt_BR, English stops the
+// search) and installs it in the application, which must exist. Returns the
 // translator (owned by the application), or nullptr for English.
 QTranslator* InstallTranslation(const QStringList& languages);
 

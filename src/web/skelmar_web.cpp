@@ -2,6 +2,7 @@
 // the commands a page sends (clicks, keys, tabs, clipboard) and, after each,
 // what the core holds for the page to show. The page has no state of its own.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
 #include <deque>
@@ -10,8 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/key_offer.h"
+#include "app/language_choice.h"
 #include "app/skelmar_app.h"
 #include "calc/basepage.h"
+#include "calc/locale_number.h"
 #include "pagekit/messages.h"
 #include "res/resource.h"
 #include "res/strings.h"
@@ -250,7 +254,46 @@ void Restart() {
     App();
 }
 
+// The rules the page leaves to the core: a key press offered to the shown
+// page, a paste read in the browser's locale, the language chosen.
+bool OfferKeyPress(const KeyPress& key) {
+    return OfferKey(
+        key, [](const pagekit::Message& msg) { return ActivePage().PreTranslateMessage(msg); });
+}
+
+bool PasteInBrowserLocale(const std::string& text, const NumberSymbols& symbols) {
+    CSkelmarBasePropertyPage* calc = App().ActiveCalculatorPage();
+    return calc != nullptr && PasteInLocale(*calc, text, symbols);
+}
+
+std::string ChooseBrowserLanguage(const emscripten::val& wanted, const emscripten::val& available) {
+    return ChooseLanguage(emscripten::vecFromJSArray<std::string>(wanted),
+                          emscripten::vecFromJSArray<std::string>(available));
+}
+
 }  // namespace skelmar::web
+
+EMSCRIPTEN_BINDINGS(skelmar_rules) {
+    using namespace skelmar;
+    emscripten::value_object<KeyPress>("KeyPress")
+        .field("virtualKey", &KeyPress::virtualKey)
+        .field("alt", &KeyPress::alt)
+        .field("control", &KeyPress::control)
+        .field("meta", &KeyPress::meta)
+        .field("text", &KeyPress::text);
+    emscripten::value_object<NumberSymbols>("NumberSymbols")
+        .field("decimal", &NumberSymbols::decimal)
+        .field("group", &NumberSymbols::group)
+        .field("primaryGroup", &NumberSymbols::primaryGroup)
+        .field("secondaryGroup", &NumberSymbols::secondaryGroup)
+        .field("minus", &NumberSymbols::minus)
+        .field("plus", &NumberSymbols::plus)
+        .field("exponent", &NumberSymbols::exponent)
+        .field("zero", &NumberSymbols::zero);
+    emscripten::function("offerKey", &web::OfferKeyPress);
+    emscripten::function("pasteInLocale", &web::PasteInBrowserLocale);
+    emscripten::function("chooseLanguage", &web::ChooseBrowserLanguage);
+}
 
 EMSCRIPTEN_BINDINGS(skelmar) {
     using namespace skelmar::web;

@@ -773,88 +773,47 @@ void AccessTest::keysOnTheAboutTabChangeNothing() {
     QCOMPARE(DisplayText(m_session->window), QStringLiteral("13"));
 }
 
+// The symbols the window hands the core's paste rule, as QLocale has them
+// (the rule itself: tests/calc/locale_number_test.cpp).
 void AccessTest::localeNumbers_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("pasted");  // what the page's paste is given
-    QTest::newRow("de comma") << "de_DE"
-                              << "1,5"
-                              << "1.5";
-    QTest::newRow("de grouped") << "de_DE"
-                                << "1.234,5"
-                                << "1234.5";
-    QTest::newRow("de grouped, blanks") << "de_DE"
-                                        << " -1.234.567,25\n"
-                                        << "-1234567.25";
-    QTest::newRow("de exponent") << "de_DE"
-                                 << "2,5E3"
-                                 << "2.5e3";
-    // The calculator's own form comes first, whatever the locale.
-    QTest::newRow("de point") << "de_DE"
-                              << "1.5"
-                              << "1.5";
-    QTest::newRow("de point, three digits") << "de_DE"
-                                            << "1.234"
-                                            << "1.234";
-    QTest::newRow("de own form") << "de_DE"
-                                 << " 12.5e-3 "
-                                 << " 12.5e-3 ";
-    // Not one number in the locale: handed on as it is, for the page to refuse.
-    QTest::newRow("de bad grouping") << "de_DE"
-                                     << "1.23,5"
-                                     << "1.23,5";
-    QTest::newRow("de two numbers") << "de_DE"
-                                    << "1,5 2,5"
-                                    << "1,5 2,5";
-    QTest::newRow("de words") << "de_DE"
-                              << "1,5 kg"
-                              << "1,5 kg";
-    QTest::newRow("de mixed") << "de_DE"
-                              << "1,234.5"
-                              << "1,234.5";
-    QTest::newRow("C comma") << "C"
-                             << "1,5"
-                             << "1,5";
-    QTest::newRow("en grouped") << "en_US"
-                                << "1,234.5"
-                                << "1234.5";
-    QTest::newRow("en comma") << "en_US"
-                              << "1,5"
-                              << "1,5";
-    QTest::newRow("fr comma") << "fr_FR"
-                              << "2,75"
-                              << "2.75";
-    QTest::newRow("de_CH apostrophe") << "de_CH" << QString::fromUtf8("1\u2019234.5") << "1234.5";
-    // What users write besides: either no-break space where the locale groups
-    // with one, the minus sign, full-width forms.
-    QTest::newRow("fr narrow no-break space")
-        << "fr_FR" << QString::fromUtf8("1\u202F234,5") << "1234.5";
-    QTest::newRow("fr no-break space")
-        << "fr_FR" << QString::fromUtf8("1\u00A0234\u00A0567,5") << "1234567.5";
-    QTest::newRow("ru narrow no-break space")
-        << "ru_RU" << QString::fromUtf8("1\u202F234,5") << "1234.5";
-    QTest::newRow("fr minus sign") << "fr_FR" << QString::fromUtf8("\u22122,5") << "-2.5";
-    QTest::newRow("C minus sign") << "C" << QString::fromUtf8("\u22121.5e\u22123") << "-1.5e-3";
-    QTest::newRow("en minus sign, grouped")
-        << "en_US" << QString::fromUtf8("\u22121,234.5") << "-1234.5";
-    QTest::newRow("C full-width") << "C" << QString::fromUtf8("\uFF11\uFF12\uFF0E\uFF15") << "12.5";
-    QTest::newRow("ja full-width, grouped")
-        << "ja_JP" << QString::fromUtf8("\uFF0D\uFF11\uFF0C\uFF12\uFF13\uFF14\uFF0E\uFF15")
-        << "-1234.5";
-    // Still one number only.
-    QTest::newRow("en no-break space")
-        << "en_US" << QString::fromUtf8("1\u00A0234") << QString::fromUtf8("1\u00A0234");
-    QTest::newRow("fr two numbers")
-        << "fr_FR" << QString::fromUtf8("1\u00A02") << QString::fromUtf8("1\u202F2");
-    QTest::newRow("C full-width, two numbers")
-        << "C" << QString::fromUtf8("\uFF11 \uFF12") << "1 2";
+    QTest::addColumn<QStringList>("symbols");  // decimal, group, minus, plus, exponent, zero
+    QTest::addColumn<int>("primaryGroup");
+    QTest::addColumn<int>("secondaryGroup");
+    auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("de_DE") << "de_DE" << QStringList{",", ".", "-", "+", "E", "0"} << 3 << 3;
+    QTest::newRow("de_CH") << "de_CH" << QStringList{".", text("\u2019"), "-", "+", "E", "0"} << 3
+                           << 3;
+    QTest::newRow("fr_FR") << "fr_FR" << QStringList{",", text("\u202F"), "-", "+", "E", "0"} << 3
+                           << 3;
+    QTest::newRow("en_IN") << "en_IN" << QStringList{".", ",", "-", "+", "E", "0"} << 3 << 2;
+    QTest::newRow("mr_IN") << "mr_IN" << QStringList{".", ",", "-", "+", "E", text("\u0966")} << 3
+                           << 2;
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << QStringList{text("\u066B"),  text("\u066C"),       text("\u061C-"),
+                                          text("\u061C+"), text("\u0627\u0633"), text("\u0660")}
+                           << 3 << 3;
+    QTest::newRow("sv_SE") << "sv_SE" << QStringList{",", text("\u00A0"),    text("\u2212"),
+                                                     "+", text("\u00D710^"), "0"}
+                           << 3 << 3;
+    // Spanish groups only numbers of five digits or more: still by three.
+    QTest::newRow("es_ES") << "es_ES" << QStringList{",", ".", "-", "+", "E", "0"} << 3 << 3;
+    QTest::newRow("C") << "C" << QStringList{".", ",", "-", "+", "e", "0"} << 3 << 3;
 }
 
 void AccessTest::localeNumbers() {
     QFETCH(QString, locale);
-    QFETCH(QString, clipboard);
-    QFETCH(QString, pasted);
-    QCOMPARE(skelmar::qtglue::ClipboardNumber(clipboard, QLocale(locale)), pasted);
+    QFETCH(QStringList, symbols);
+    QFETCH(int, primaryGroup);
+    QFETCH(int, secondaryGroup);
+    const skelmar::NumberSymbols got = skelmar::qtglue::SymbolsOf(QLocale(locale));
+    const QStringList gotSymbols{
+        QString::fromStdString(got.decimal),  QString::fromStdString(got.group),
+        QString::fromStdString(got.minus),    QString::fromStdString(got.plus),
+        QString::fromStdString(got.exponent), QString::fromStdString(got.zero)};
+    QCOMPARE(gotSymbols, symbols);
+    QCOMPARE(got.primaryGroup, primaryGroup);
+    QCOMPARE(got.secondaryGroup, secondaryGroup);
 }
 
 void AccessTest::pasteInTheSystemLocale() {
@@ -867,7 +826,7 @@ void AccessTest::pasteInTheSystemLocale() {
         const char* display;  // after 9 + paste =
     };
     const Case cases[] = {
-        {"1,5", "10.5"}, {"1.234,5", "1243.5"}, {"1.5", "10.5"}, {"1,5,5", "18"},
+        {"1,5", "10.5"}, {"1.234,5", "1243.5"}, {"1.5", "10.5"}, {"+1,5", "10.5"}, {"1,5,5", "18"},
         {"", "18"},      {"inf", "18"},
     };
     using namespace skelmar;

@@ -70,8 +70,8 @@ class WindowTest : public QObject {
     void windowOffersNoMaximize();
     void copyOfEmptyDisplayKeepsClipboard();
     void longTapeFollowsQuickly();
-    void keyOffering_data();
-    void keyOffering();
+    void keyPresses_data();
+    void keyPresses();
 
   private:
     void Type(const QList<int>& keys);
@@ -634,52 +634,61 @@ void WindowTest::longTapeFollowsQuickly() {
     QVERIFY2(elapsed < 1500, "a tab change with a long tape is slow");
 }
 
-// The offering order, on synthetic events and a recording page.
-void WindowTest::keyOffering_data() {
+// Qt's key events in the core's terms (the order in which they are offered
+// is the core's, tests/app/key_offer_test.cpp).
+void WindowTest::keyPresses_data() {
     QTest::addColumn<int>("key");
+    QTest::addColumn<quint32>("scanCode");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("keyDownTaken");  // the page consumes the key-down
-    QTest::addColumn<QString>("offered");    // "D<code>" for key-downs, "C<char>" for characters
-    QTest::addColumn<bool>("eaten");
+    QTest::addColumn<unsigned>("virtualKey");
+    QTest::addColumn<QString>("modifiers");  // "A" Alt, "C" Ctrl, "M" Meta
 
     const auto kp = Qt::KeypadModifier;
-    QTest::newRow("keypad digit taken") << Combined(Qt::Key_5, kp) << "5" << true << "D101" << true;
-    QTest::newRow("keypad digit refused")
-        << Combined(Qt::Key_5, kp) << "5" << false << "D101 C53" << true;
-    QTest::newRow("main digit") << Combined(Qt::Key_5) << "5" << true << "C53" << true;
-    QTest::newRow("comma") << Combined(Qt::Key_Comma) << "," << true << "C44" << false;
-    QTest::newRow("keypad comma") << Combined(Qt::Key_Comma, kp) << "," << true << "C44" << false;
-    QTest::newRow("Enter") << Combined(Qt::Key_Enter, kp) << "\r" << true << "D13" << true;
-    QTest::newRow("Tab") << Combined(Qt::Key_Tab) << "\t" << true << "C9" << false;
-    QTest::newRow("Ctrl+Enter") << Combined(Qt::Key_Return, Qt::ControlModifier) << "\r" << true
-                                << "D13" << true;
-    QTest::newRow("Ctrl+5") << Combined(Qt::Key_5, Qt::ControlModifier) << "5" << true << ""
-                            << false;
-    QTest::newRow("Alt+keypad 5") << Combined(Qt::Key_5, Qt::AltModifier | kp) << "5" << true << ""
-                                  << false;
-    QTest::newRow("Shift+8 star") << Combined(Qt::Key_Asterisk, Qt::ShiftModifier) << "*" << true
-                                  << "C42" << true;
+    QTest::newRow("keypad digit") << Combined(Qt::Key_5, kp) << 0u << "5" << 0x65u << "";
+    QTest::newRow("main digit") << Combined(Qt::Key_5) << 0u << "5" << 0u << "";
+    QTest::newRow("comma") << Combined(Qt::Key_Comma) << 0u << "," << 0u << "";
+    QTest::newRow("keypad comma key") << Combined(Qt::Key_Comma, kp) << 0u << "," << 0u << "";
+    QTest::newRow("keypad decimal key, comma")
+        << Combined(Qt::Key_Comma, kp) << 91u << "," << 0x6Eu << "";
+    QTest::newRow("keypad decimal key, point")
+        << Combined(Qt::Key_Period, kp) << 91u << "." << 0x6Eu << "";
+    QTest::newRow("keypad point") << Combined(Qt::Key_Period, kp) << 0u << "." << 0x6Eu << "";
+    QTest::newRow("main point") << Combined(Qt::Key_Period) << 0u << "." << 0u << "";
+    QTest::newRow("keypad star") << Combined(Qt::Key_Asterisk, kp) << 0u << "*" << 0x6Au << "";
+    QTest::newRow("Shift+8 star") << Combined(Qt::Key_Asterisk, Qt::ShiftModifier) << 0u << "*"
+                                  << 0u << "";
+    QTest::newRow("Enter") << Combined(Qt::Key_Enter, kp) << 0u << "\r" << 0x0Du << "";
+    QTest::newRow("Return") << Combined(Qt::Key_Return) << 0u << "\r" << 0x0Du << "";
+    QTest::newRow("Escape") << Combined(Qt::Key_Escape) << 0u << "\x1b" << 0x1Bu << "";
+    QTest::newRow("Delete") << Combined(Qt::Key_Delete) << 0u << "" << 0x2Eu << "";
+    QTest::newRow("Backspace") << Combined(Qt::Key_Backspace) << 0u << "\b" << 0x08u << "";
+    QTest::newRow("Tab") << Combined(Qt::Key_Tab) << 0u << "\t" << 0u << "";
+    QTest::newRow("Ctrl+Enter") << Combined(Qt::Key_Return, Qt::ControlModifier) << 0u << "\r"
+                                << 0x0Du << "C";
+    QTest::newRow("Alt+keypad 5") << Combined(Qt::Key_5, Qt::AltModifier | kp) << 0u << "5" << 0x65u
+                                  << "A";
+    QTest::newRow("Meta+5") << Combined(Qt::Key_5, Qt::MetaModifier) << 0u << "5" << 0u << "M";
+    QTest::newRow("a letter with an accent")
+        << Combined(Qt::Key_Eacute) << 0u << QString::fromUtf8("\u00E9") << 0u << "";
 }
 
-void WindowTest::keyOffering() {
+void WindowTest::keyPresses() {
     QFETCH(int, key);
+    QFETCH(quint32, scanCode);
     QFETCH(QString, text);
-    QFETCH(bool, keyDownTaken);
-    QFETCH(QString, offered);
-    QFETCH(bool, eaten);
+    QFETCH(unsigned, virtualKey);
+    QFETCH(QString, modifiers);
     const QKeyCombination combination = QKeyCombination::fromCombined(key);
     const QKeyEvent event(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(),
-                          text);
-    QStringList seen;
-    // A page that takes what the keypad table names (digits, "*", Enter...),
-    // except, when told so, every key-down.
-    const bool result = skelmar::qtglue::OfferKey(event, [&](const pagekit::Message& msg) {
-        const bool keyDown = msg.message == pagekit::WM_KEYDOWN;
-        seen << QStringLiteral("%1%2").arg(keyDown ? 'D' : 'C').arg(msg.wParam);
-        return skelmar::KeypadCommandFor(msg) != 0 && (!keyDown || keyDownTaken);
-    });
-    QCOMPARE(seen.join(QLatin1Char(' ')), offered);
-    QCOMPARE(result, eaten);
+                          scanCode, 0, 0, text);
+    const skelmar::KeyPress press = skelmar::qtglue::KeyPressOf(event);
+    QCOMPARE(press.virtualKey, virtualKey);
+    QString held;
+    held += press.alt ? QStringLiteral("A") : QString();
+    held += press.control ? QStringLiteral("C") : QString();
+    held += press.meta ? QStringLiteral("M") : QString();
+    QCOMPARE(held, modifiers);
+    QCOMPARE(QString::fromStdString(press.text), text);
 }
 
 int main(int argc, char** argv) {

@@ -45,39 +45,25 @@ describe("the page in chromium, with its network and clipboard", () => {
 
     describe("copy and paste", () => {
         // Each: the clipboard's text, the browser's language, then what the
-        // display shows after Ctrl+V (the calculator's form first, then the
-        // locale's, anything else refused).
+        // display shows after Ctrl+V (the core's paste rule, with the
+        // browser's symbols of the language; its table is
+        // tests/calc/locale_number_test.cpp).
         const pastes = [
             { text: "1.5", locale: "en-US", display: "1.5" },
             { text: "  -2.5e3\n", locale: "en-US", display: "-2.5e3" },
-            { text: "1,234.5", locale: "en-US", display: "1234.5" },
             { text: "1.5", locale: "de-DE", display: "1.5" },
             { text: "1.234,5", locale: "de-DE", display: "1234.5" },
-            { text: "-0,25", locale: "de-DE", display: "-0.25" },
-            { text: "12 + 3", locale: "en-US", display: "7" },
-            { text: "inf", locale: "en-US", display: "7" },
+            { text: "+1,5", locale: "de-DE", display: "+1.5" },
             { text: "1,23,4", locale: "de-DE", display: "7" },
+            { text: "inf", locale: "en-US", display: "7" },
             { text: "\uff11\uff12\uff0e\uff15", locale: "ja-JP", display: "12.5" },
             { text: "\u22125", locale: "en-US", display: "-5" },
             { text: "1\u202f234,5", locale: "fr-FR", display: "1234.5" },
-            { text: "1\u00a0234,5", locale: "fr-FR", display: "1234.5" },
             { text: "1 234,5", locale: "fr-FR", display: "7" },
-            // As the window's table has them (tests/qt/access_test.cpp).
-            { text: "1.23,5", locale: "de-DE", display: "7" },
-            { text: "1,5 2,5", locale: "de-DE", display: "7" },
-            { text: "1,5 kg", locale: "de-DE", display: "7" },
-            { text: "1,234.5", locale: "de-DE", display: "7" },
-            { text: "1,5", locale: "en-US", display: "7" },
-            { text: "2,75", locale: "fr-FR", display: "2.75" },
+            { text: "\u0661\u0662\u0663\u0664\u066b\u0665", locale: "ar-EG", display: "1234.5" },
+            { text: "1,00,000.5", locale: "en-IN", display: "100000.5" },
+            { text: "1'234.5", locale: "de-CH", display: "1234.5" },
             { text: "1\u2019234.5", locale: "de-CH", display: "1234.5" },
-            { text: "1\u00a0234\u00a0567,5", locale: "fr-FR", display: "1234567.5" },
-            { text: "1\u202f234,5", locale: "ru-RU", display: "1234.5" },
-            { text: "\u22122,5", locale: "fr-FR", display: "-2.5" },
-            { text: "\u22121,234.5", locale: "en-US", display: "-1234.5" },
-            { text: "\uff0d\uff11\uff0c\uff12\uff13\uff14\uff0e\uff15", locale: "ja-JP", display: "-1234.5" },
-            { text: "1\u00a0234", locale: "en-US", display: "7" },
-            { text: "1\u00a02", locale: "fr-FR", display: "7" },
-            { text: "\uff11 \uff12", locale: "en-US", display: "7" },
         ];
         for (const { text, locale, display } of pastes) {
             it(`Ctrl+V of ${JSON.stringify(text)} in ${locale} shows ${display}`, async () => {

@@ -1,6 +1,6 @@
-// The page in the user's language: the choice from navigator.languages, the
-// core's texts looked up as the window looks them up, and the page in each
-// language in Chromium (its locale) and Firefox (its accepted languages):
+// The page in the user's language: the core's texts looked up as the window
+// looks them up, and the page in each language (chosen by the core's rule,
+// tests/app) in Chromium (its locale) and Firefox (its accepted languages):
 // lang and dir, tab labels, names and tooltips, numbers as the calculator
 // writes them, axe-core with no violations.
 import assert from "node:assert/strict";
@@ -8,31 +8,11 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
-import { chooseLanguage, kEnglish, translateTexts } from "../../web/i18n.js";
+import { kEnglish, translateTexts } from "../../web/i18n.js";
 import { checkPrerequisites, launchChromium, launchFirefox, serveSite } from "./lib.mjs";
 
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
-
-describe("choosing the language", () => {
-    const available = ["ar", "de", "es", "fr", "pt-BR"];
-    for (const [wanted, chosen] of [
-        [["de-DE", "de"], "de"],
-        [["de-AT"], "de"],
-        [["FR-ca"], "fr"],
-        [["pt-BR"], "pt-BR"],
-        [["pt-PT", "pt"], null],
-        [["it-IT", "es-MX"], "es"],
-        [["en-US", "de"], null],
-        [["en"], null],
-        [["ar-EG"], "ar"],
-        [[], null],
-    ]) {
-        it(`${JSON.stringify(wanted)} gives ${chosen ?? "English"}`, () => {
-            assert.equal(chooseLanguage(wanted, available), chosen);
-        });
-    }
-});
 
 describe("the core's texts looked up", () => {
     const translation = {
@@ -103,6 +83,10 @@ const kLanguages = [
       store: "تخزين درجة الحرارة", storeHelp: "احفظ العدد المعروض على أنه درجة الحرارة",
       add: "جمع", display: "الشاشة", tape: "الشريط" },
     { locale: "en-US", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
+      store: "Store Temperature", storeHelp: "Keep the shown number as the temperature",
+      add: "Add", display: "Display", tape: "Tape" },
+    // No translation of its own: English, as for Portuguese but Brazil's.
+    { locale: "pt-PT", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
       store: "Store Temperature", storeHelp: "Keep the shown number as the temperature",
       add: "Add", display: "Display", tape: "Tape" },
     { locale: "it-IT", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
@@ -203,7 +187,9 @@ describe("the page in firefox, from its accepted languages", () => {
     });
     after(() => site?.server.close());
 
-    for (const want of kLanguages.filter((w) => ["de-DE", "ar-EG"].includes(w.locale))) {
+    const german = kLanguages.find((w) => w.locale === "de-DE");
+    for (const want of [...kLanguages.filter((w) => ["de-DE", "ar-EG"].includes(w.locale)),
+                        { ...german, locale: "de-AT" }]) {
         it(`${want.locale}: lang, dir, texts, numbers, axe-core`, async () => {
             const firefox = await launchFirefox({ languages: `${want.locale},en-US` });
             try {

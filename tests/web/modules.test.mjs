@@ -1,69 +1,76 @@
-// The page's key and paste rules on their own, under node: the tables the
-// browser tests reach only one key or one paste at a time.
+// The page's translation of browser events into the core's terms, under node:
+// a keydown as the core's key press, a locale as the symbols the core's paste
+// reads numbers with. The rules themselves are the core's (tests/app,
+// tests/calc); the browser tests check the page end to end.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 
-import { messagesOf, virtualKeyOf, WM_CHAR, WM_KEYDOWN } from "../../web/keys.js";
-import { localeNumber, pasteNumber } from "../../web/paste.js";
+import { keyPressOf } from "../../web/keys.js";
+import { numberSymbols, pasteNumber } from "../../web/paste.js";
 
 const key = (init) => ({ altKey: false, ctrlKey: false, metaKey: false, code: "", ...init });
+const press = (virtualKey, text, held = {}) =>
+    ({ virtualKey, alt: false, control: false, meta: false, text, ...held });
 
 describe("keys", () => {
-    // Each: the key event, then the virtual-key code and the characters offered.
+    // Each: the keydown event, then the key press handed to the core.
     const cases = [
-        [{ code: "Numpad7", key: "7" }, 0x67, [0x37]],
-        [{ code: "Numpad7", key: "Home" }, undefined, []],
-        [{ code: "NumpadDecimal", key: "," }, 0x6e, [0x2c]],
-        [{ code: "NumpadDecimal", key: "." }, 0x6e, [0x2e]],
-        [{ code: "NumpadDecimal", key: "Delete" }, 0x2e, []],
-        [{ code: "NumpadAdd", key: "+" }, 0x6b, [0x2b]],
-        [{ code: "NumpadEnter", key: "Enter" }, 0x0d, []],
-        [{ code: "Enter", key: "Enter" }, 0x0d, []],
-        [{ code: "Escape", key: "Escape" }, 0x1b, []],
-        [{ code: "Backspace", key: "Backspace" }, 0x08, []],
-        [{ code: "Digit7", key: "7" }, undefined, [0x37]],
-        [{ code: "Equal", key: "+" }, undefined, [0x2b]],
-        [{ code: "Comma", key: "," }, undefined, [0x2c]],
-        [{ code: "Digit7", key: "7", ctrlKey: true }, undefined, []],
-        [{ code: "Enter", key: "Enter", altKey: true }, undefined, []],
-        [{ code: "ShiftLeft", key: "Shift" }, undefined, []],
+        [{ code: "Numpad7", key: "7" }, press(0x67, "7")],
+        [{ code: "Numpad7", key: "Home" }, press(0, "")],
+        [{ code: "Numpad0", key: "0" }, press(0x60, "0")],
+        [{ code: "NumpadDecimal", key: "," }, press(0x6e, ",")],
+        [{ code: "NumpadDecimal", key: "." }, press(0x6e, ".")],
+        [{ code: "NumpadDecimal", key: "Delete" }, press(0x2e, "")],
+        [{ code: "NumpadAdd", key: "+" }, press(0x6b, "+")],
+        [{ code: "NumpadEnter", key: "Enter" }, press(0x0d, "")],
+        [{ code: "Enter", key: "Enter" }, press(0x0d, "")],
+        [{ code: "Escape", key: "Escape" }, press(0x1b, "")],
+        [{ code: "Backspace", key: "Backspace" }, press(0x08, "")],
+        [{ code: "Digit7", key: "7" }, press(0, "7")],
+        [{ code: "Equal", key: "+" }, press(0, "+")],
+        [{ code: "Comma", key: "," }, press(0, ",")],
+        [{ code: "Digit7", key: "7", ctrlKey: true }, press(0, "7", { control: true })],
+        [{ code: "Digit7", key: "7", metaKey: true }, press(0, "7", { meta: true })],
+        [{ code: "Enter", key: "Enter", altKey: true }, press(0x0d, "", { alt: true })],
+        [{ code: "ShiftLeft", key: "Shift" }, press(0, "")],
+        [{ code: "KeyE", key: "\u00e9" }, press(0, "\u00e9")],
+        [{ code: "", key: "\u{1f600}" }, press(0, "\u{1f600}")],
     ];
-    for (const [event, keyDown, chars] of cases) {
+    for (const [event, expected] of cases) {
         it(`${JSON.stringify(event)}`, () => {
-            assert.deepEqual(messagesOf(key(event)), { keyDown, chars });
+            assert.deepEqual(keyPressOf(key(event)), expected);
         });
     }
-    it("the message codes are the pages' own", () => {
-        assert.deepEqual([WM_KEYDOWN, WM_CHAR, virtualKeyOf(key({ code: "Numpad0", key: "0" }))], [0x100, 0x102, 0x60]);
-    });
 });
 
-describe("numbers pasted in a locale", () => {
+describe("a locale's number symbols, from Intl.NumberFormat", () => {
+    const symbols = (decimal, group, primaryGroup, secondaryGroup, minus, plus, exponent, zero) =>
+        ({ decimal, group, primaryGroup, secondaryGroup, minus, plus, exponent, zero });
     const cases = [
-        ["1.234,5", "de-DE", "1234.5"],
-        ["-1.234.567,25", "de-DE", "-1234567.25"],
-        ["1,5e3", "de-DE", "1.5e3"],
-        ["1.23,5", "de-DE", undefined],
-        ["1,234.5", "en-US", "1234.5"],
-        ["1,2345", "en-US", undefined],
-        ["1\u202f234,5", "fr-FR", "1234.5"],
-        ["1 234,5", "fr-FR", undefined],
-        ["1'234.5", "de-CH", "1234.5"],
-        ["\u22122,5", "fr-FR", "-2.5"],
-        ["abc", "en-US", undefined],
-        ["", "en-US", undefined],
+        ["en-US", symbols(".", ",", 3, 3, "-", "+", "E", "0")],
+        ["de-DE", symbols(",", ".", 3, 3, "-", "+", "E", "0")],
+        ["de-CH", symbols(".", "\u2019", 3, 3, "-", "+", "E", "0"), symbols(".", "'", 3, 3, "-", "+", "E", "0")],
+        ["fr-FR", symbols(",", "\u202f", 3, 3, "-", "+", "E", "0")],
+        ["en-IN", symbols(".", ",", 3, 2, "-", "+", "E", "0")],
+        ["mr-IN", symbols(".", ",", 3, 2, "-", "+", "E", "\u0966")],
+        // The Arabic letter mark before the signs is a part of its own.
+        ["ar-EG", symbols("\u066b", "\u066c", 3, 3, "-", "+", "\u0623\u0633", "\u0660")],
+        ["sv-SE", symbols(",", "\u00a0", 3, 3, "\u2212", "+", "\u00d710^", "0")],
     ];
-    for (const [text, locale, number] of cases) {
-        it(`${JSON.stringify(text)} in ${locale}`, () => {
-            assert.equal(localeNumber(text, locale), number);
+    for (const [locale, ...either] of cases) {
+        it(locale, () => {
+            // The browsers' locale data differs in a few symbols from one
+            // version to the next; the core's paste takes each of them.
+            const got = numberSymbols(locale);
+            assert.ok(either.some((want) => JSON.stringify(got) === JSON.stringify(want)),
+                      `${JSON.stringify(got)} is none of ${JSON.stringify(either)}`);
         });
     }
 
-    it("offers the calculator's form first, then the locale's, and an overlong text not at all", () => {
+    it("hands the text and the locale's symbols to the core's paste", () => {
         const offered = [];
-        const core = { paste: (text) => { offered.push(text); return /^-?\d+(\.\d+)?$/.test(text); } };
-        const results = [pasteNumber(core, "1.5", "de-DE", 10), pasteNumber(core, "1.234,5", "de-DE", 10),
-                         pasteNumber(core, "1".repeat(21), "de-DE", 10)];
-        assert.deepEqual({ results, offered }, { results: [true, true, false], offered: ["1.5", "1.234,5", "1234.5"] });
+        const core = { pasteInLocale: (text, given) => { offered.push([text, given]); return true; } };
+        assert.equal(pasteNumber(core, " 1.234,5 ", "de-DE"), true);
+        assert.deepEqual(offered, [[" 1.234,5 ", numberSymbols("de-DE")]]);
     });
 });
