@@ -42,11 +42,15 @@ for file in "$@"; do
 done
 python3 "$tools/formula_sessions.py" 200 2026 > "$work/formulas.skelmar"
 
-compare() {  # compare NAME ARGS...: the native and the cross driver on ARGS
+# compare NAME ARGS...: the native and the cross driver on ARGS, each reading
+# the file $input on standard input.
+input=/dev/null
+compare() {
     local name=$1
     shift
-    "$native" "$@" > "$work/native.out" 2>&1 || echo "exit $?" >> "$work/native.out"
-    "${run[@]}" "$cross" "$@" > "$work/cross.out" 2>&1 || echo "exit $?" >> "$work/cross.out"
+    "$native" "$@" < "$input" > "$work/native.out" 2>&1 || echo "exit $?" >> "$work/native.out"
+    "${run[@]}" "$cross" "$@" < "$input" > "$work/cross.out" 2>&1 ||
+        echo "exit $?" >> "$work/cross.out"
     if ! cmp -s "$work/native.out" "$work/cross.out"; then
         echo "FAIL: $name: the $emulator driver's output differs from this machine's:"
         diff "$work/native.out" "$work/cross.out" | head -n 8 || true
@@ -59,9 +63,11 @@ for session in "$work"/*.skelmar; do
     count=$((count + 1))
 done
 compare "the example as text" --text "$example"
-# Standard input, as a pipe: byte for byte, carriage returns and all.
-printf 'type 1\r\n\xef\xbb\xbftype 2\x1a3=\r\ndump\n' > "$work/crlf"
-compare "carriage returns on standard input" - < "$work/crlf"
+# Standard input byte for byte: a byte order mark, carriage returns, a Ctrl+Z
+# (the end of a text file to Windows' C library), a line it cannot read.
+printf '\xef\xbb\xbftype 1\r\ntype 2\x1a3=\r\ndump\nclick IDC_NOTHING\ndump\n' > "$work/crlf"
+input=$work/crlf
+compare "standard input" -
 if [ "$failed" -gt 0 ]; then
     echo "$failed of $((count + 2)) sessions differ"
     exit 1
