@@ -1,5 +1,9 @@
 #include "win32/main_window.h"
 
+#include "app/key_offer.h"
+#include "calc/locale_number.h"
+#include "win32/locale.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -19,8 +23,10 @@ bool KeyDown(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
-// The keys offered to the page as key-downs: the numeric keypad's, Enter,
-// Esc, Del and Backspace. Every other key reaches it as its characters.
+// The keys that have a virtual-key code for the pages: the numeric keypad's
+// (its decimal key is VK_DECIMAL whatever the layout types with it; a keypad
+// comma key is VK_SEPARATOR and stays a comma), Enter, Esc, Del and
+// Backspace. Every other key reaches a page through its characters.
 bool OfferedAsKeyDown(unsigned vk) {
     switch (vk) {
         case VK_RETURN:
@@ -186,26 +192,38 @@ bool MainWindow::PreTranslate(const MSG& msg) {
     if (page == nullptr) {
         return false;
     }
-    // TODO(corerules): the order in which a key is offered (key-down, then
-    // its characters unless taken; Alt refuses; Ctrl gives no characters)
-    // goes through the core's function once it is merged.
-    if (msg.message == WM_KEYDOWN) {
-        if (control && msg.wParam == 'C') {
+    const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    const bool character = msg.message == WM_CHAR || msg.message == WM_SYSCHAR;
+    if (!keyDown && !character) {
+        return false;
+    }
+    if (msg.message == WM_KEYDOWN && control && (msg.wParam == 'C' || msg.wParam == 'V')) {
+        if (msg.wParam == 'C') {
             CopyDisplay(*page);
-            return true;
-        }
-        if (control && msg.wParam == 'V') {
+        } else {
             PasteIntoDisplay(*page);
-            return true;
         }
+        return true;
+    }
+    // Win32 sends a key's key-down, and later, when it was not eaten (not
+    // translated), its characters: each is offered as the core says, the
+    // key-down first.
+    KeyPress key;
+    key.alt = KeyDown(VK_LMENU) || (msg.message != WM_KEYDOWN && msg.message != WM_CHAR);
+    key.control = control;
+    key.meta = KeyDown(VK_LWIN) || KeyDown(VK_RWIN);
+    if (keyDown) {
         const auto vk = static_cast<unsigned>(msg.wParam);
-        return !KeyDown(VK_LMENU) && OfferedAsKeyDown(vk) &&
-               page->PreTranslateMessage(pagekit::Message{WM_KEYDOWN, vk});
+        key.virtualKey = OfferedAsKeyDown(vk) ? vk : 0;
+        if (key.virtualKey == 0) {
+            return false;
+        }
+    } else {
+        key.text = Utf8(std::wstring(1, static_cast<wchar_t>(msg.wParam)));
     }
-    if (msg.message == WM_CHAR && !control) {
-        return page->PreTranslateMessage(
-            pagekit::Message{WM_CHAR, static_cast<unsigned>(msg.wParam)});
-    }
+    return OfferKey(key, [page](const pagekit::Message& message) {
+        return page->PreTranslateMessage(message);
+    });
     return false;
 }
 
@@ -242,10 +260,7 @@ void MainWindow::PasteIntoDisplay(CSkelmarBasePropertyPage& page) {
         }
     }
     CloseClipboard();
-    // TODO(corerules): the paste rule (the text read with the user's number
-    // symbols, from GetLocaleInfoEx) goes through the core's function once it
-    // is merged; until then the page reads the text in its own form only.
-    page.PasteText(Utf8(text));
+    PasteInLocale(page, Utf8(text), UserNumberSymbols());
 }
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,7 +4,8 @@
 # Win32 by the probe), Ctrl+C copies the display, and the clipboard as Windows
 # programs read it must hold what the script driver of this machine shows for
 # the same session (tests/cross/window_calculate.skelmar): 7*6= gives 42,
-# then each quantity tab's Calculate buttons on fixed inputs.
+# then each quantity tab's Calculate buttons on fixed inputs; then numbers
+# pasted as a German user writes them. The program runs in German.
 #   wine_window.sh WINDOWS_BUILD_DIR MISSING NATIVE_DRIVER SESSION
 # Exits 77 (skipped) where wine, Xvfb or xdotool is missing.
 set -u
@@ -81,6 +82,20 @@ for line in sys.stdin:
     done < "$session"
     rm -f "$expected"
     [ "$dumps" -gt 0 ] || fail "no dump in $session"
+
+    # Paste reads a number as the user's locale writes it (German here:
+    # "1.234,5"), with Windows' own settings for it.
+    for pasted in '1.234,5=1234.5' '−12,5=-12.5'; do
+        probe copy "${pasted%%=*}" || fail "could not put ${pasted%%=*} on the clipboard"
+        xdotool key Escape ctrl+v ctrl+c
+        want=${pasted#*=} deadline=$(($(date +%s) + 10))
+        until shown=$(probe clipboard 2>/dev/null) && [ "$shown" = "$want" ]; do
+            [ "$(date +%s)" -le "$deadline" ] ||
+                fail "pasting '${pasted%%=*}' shows '$shown', not '$want'"
+            sleep 0.2
+        done
+        echo "ok: pasting '${pasted%%=*}' shows $want"
+    done
     kill "$pid" 2>/dev/null
     exit 0
 fi
@@ -96,7 +111,9 @@ export WINEPREFIX="$dir/wine" WINEDEBUG=-all
 "$wine64" wineboot -i >/dev/null 2>&1
 wineserver -k 2>/dev/null
 wineserver -w 2>/dev/null
-xvfb_screen=800x600x24 on_xvfb "$0" --inside "$dir" "$driver" "$session"
+locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' ||
+    { echo "SKIPPED: the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)"; exit 77; }
+LC_ALL=de_DE.UTF-8 xvfb_screen=800x600x24 on_xvfb "$0" --inside "$dir" "$driver" "$session"
 status=$?
 wineserver -k 2>/dev/null
 exit "$status"

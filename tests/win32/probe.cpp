@@ -4,6 +4,7 @@
 //                     (IDC_STORE_TEMPERATURE) on the shown page of the
 //                     window named Skelmar ("X Y")
 //   probe clipboard   the clipboard's text, as UTF-8
+//   probe copy TEXT   puts TEXT (UTF-8) on the clipboard
 // Exits 1 when there is no such window, control or text.
 #include "res/templates.h"
 
@@ -64,6 +65,20 @@ int Clipboard() {
     return 0;
 }
 
+int Copy(const char* utf8) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, static_cast<size_t>(length) * sizeof(wchar_t));
+    if (memory == nullptr || !OpenClipboard(nullptr)) {
+        return 1;
+    }
+    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, static_cast<wchar_t*>(GlobalLock(memory)), length);
+    GlobalUnlock(memory);
+    EmptyClipboard();
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    return set ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +88,9 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "clipboard") {
         return Clipboard();
     }
-    std::fputs("usage: probe where NAME | probe clipboard\n", stderr);
+    if (argc == 3 && std::string(argv[1]) == "copy") {
+        return Copy(argv[2]);
+    }
+    std::fputs("usage: probe where NAME | probe clipboard | probe copy TEXT\n", stderr);
     return 2;
 }
