@@ -2,7 +2,9 @@
 // Win32's own message loop. It keeps no settings and writes nothing to the
 // registry.
 #include "app/skelmar_app.h"
+#include "win32/locale.h"
 #include "win32/main_window.h"
+#include "win32/translations.h"
 
 #include <commctrl.h>
 
@@ -11,7 +13,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     InitCommonControlsEx(&controls);
 
     skelmar::CSkelmarApp app;
-    skelmar::win32::MainWindow window(app);
+    // The user's Windows display language, as the core chooses for it.
+    const auto* translation = skelmar::win32::ChooseTranslation(skelmar::win32::UserLanguages());
+    skelmar::win32::MainWindow window(app, translation);
     ShowWindow(window.Handle(), show);
 
     MSG msg;

@@ -46,7 +46,8 @@ bool OfferedAsKeyDown(unsigned vk) {
 
 }  // namespace
 
-MainWindow::MainWindow(CSkelmarApp& app) : m_app(app) {
+MainWindow::MainWindow(CSkelmarApp& app, const Translation* translation)
+    : m_app(app), m_translation(translation) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -72,7 +73,7 @@ MainWindow::MainWindow(CSkelmarApp& app) : m_app(app) {
     pagekit::Sheet& sheet = m_app.Sheet();
     m_pages.resize(static_cast<size_t>(sheet.GetPageCount()));
     for (int i = 0; i < sheet.GetPageCount(); ++i) {
-        std::wstring label = Wide(sheet.GetPage(i)->Caption());
+        std::wstring label = Wide(Translate(m_translation, "Caption", sheet.GetPage(i)->Caption()));
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = label.data();
@@ -111,7 +112,7 @@ HWND MainWindow::ActiveDialog() const {
 void MainWindow::BuildPage(int index) {
     auto& slot = m_pages.at(static_cast<size_t>(index));
     if (slot == nullptr) {
-        slot = std::make_unique<PageDialog>(*m_app.Sheet().GetPage(index), m_hwnd);
+        slot = std::make_unique<PageDialog>(*m_app.Sheet().GetPage(index), m_hwnd, m_translation);
         if (m_tabs != nullptr) {
             Layout();
         }

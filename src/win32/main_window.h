@@ -14,7 +14,8 @@ namespace skelmar::win32 {
 
 class MainWindow {
   public:
-    explicit MainWindow(CSkelmarApp& app);
+    // The window in `translation` (nullptr: English).
+    MainWindow(CSkelmarApp& app, const Translation* translation);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -39,6 +40,7 @@ class MainWindow {
     void PasteIntoDisplay(CSkelmarBasePropertyPage& page);
 
     CSkelmarApp& m_app;
+    const Translation* m_translation;
     HWND m_hwnd = nullptr;
     HWND m_tabs = nullptr;
     std::vector<std::unique_ptr<PageDialog>> m_pages;

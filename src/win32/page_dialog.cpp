@@ -67,7 +67,25 @@ ItemStyle StyleOf(const ControlTemplate& control) {
 
 }  // namespace
 
-std::vector<WORD> BuildDialogTemplate(const PageTemplate& page) {
+std::string CaptionText(const Translation* translation, const ControlTemplate& control) {
+    if (control.kind != ControlKind::StaticText) {
+        return std::string(Translate(translation, "Caption", control.caption));
+    }
+    std::string text;
+    std::string_view rest = control.caption;
+    for (;;) {
+        const size_t end = rest.find('\r');
+        const std::string_view line = rest.substr(0, end);
+        text += line.empty() ? line : Translate(translation, "About", line);
+        if (end == std::string_view::npos) {
+            return text;
+        }
+        text += "\r\n";
+        rest.remove_prefix(end + 1);
+    }
+}
+
+std::vector<WORD> BuildDialogTemplate(const PageTemplate& page, const Translation* translation) {
     std::vector<WORD> words;
     AddDword(words, WS_CHILD | DS_CONTROL | DS_SETFONT | WS_CLIPSIBLINGS);
     AddDword(words, WS_EX_CONTROLPARENT);
@@ -91,7 +109,8 @@ std::vector<WORD> BuildDialogTemplate(const PageTemplate& page) {
         words.push_back(static_cast<WORD>(control.id));
         words.push_back(0xFFFF);
         words.push_back(item.atom);
-        AddText(words, control.kind == ControlKind::ListBox ? std::string_view() : control.caption);
+        AddText(words, control.kind == ControlKind::ListBox ? std::string()
+                                                            : CaptionText(translation, control));
         words.push_back(0);  // no creation data
     }
     return words;
@@ -144,8 +163,9 @@ class PageDialog::ListMirror : public pagekit::ListBox::View {
     HWND m_hwnd;
 };
 
-PageDialog::PageDialog(pagekit::Page& page, HWND parent) : m_page(page) {
-    const std::vector<WORD> words = BuildDialogTemplate(page.Template());
+PageDialog::PageDialog(pagekit::Page& page, HWND parent, const Translation* translation)
+    : m_page(page) {
+    const std::vector<WORD> words = BuildDialogTemplate(page.Template(), translation);
     m_hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                         reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent,
                                         &PageDialog::DialogProc, reinterpret_cast<LPARAM>(this));

@@ -10,14 +10,18 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "win32/translations.h"
 
 namespace skelmar::win32 {
 
 class PageDialog : public pagekit::CheckView {
   public:
-    // Creates the dialog as a hidden child of `parent`.
-    PageDialog(pagekit::Page& page, HWND parent);
+    // Creates the dialog as a hidden child of `parent`, its texts in
+    // `translation` (nullptr: English).
+    PageDialog(pagekit::Page& page, HWND parent, const Translation* translation);
     ~PageDialog();
     PageDialog(const PageDialog&) = delete;
     PageDialog& operator=(const PageDialog&) = delete;
@@ -37,7 +41,12 @@ class PageDialog : public pagekit::CheckView {
 };
 
 // The dialog template of `page` in Win32's in-memory form (DLGTEMPLATE and
-// its items), as words.
-std::vector<WORD> BuildDialogTemplate(const skelmar::PageTemplate& page);
+// its items), as words, its captions in `translation`.
+std::vector<WORD> BuildDialogTemplate(const skelmar::PageTemplate& page,
+                                      const Translation* translation);
+
+// A caption in `translation`; the About text's lines (parted by carriage
+// returns) one by one, each on a line of its own.
+std::string CaptionText(const Translation* translation, const skelmar::ControlTemplate& control);
 
 }  // namespace skelmar::win32
