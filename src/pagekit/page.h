@@ -73,6 +73,16 @@ class CheckView {
     ~CheckView() = default;
 };
 
+// Told after each command a page ran, by a click or a key alike, so that a
+// window can tell a screen reader what it did.
+class CommandView {
+  public:
+    virtual void CommandDone(int id) = 0;
+
+  protected:
+    ~CommandView() = default;
+};
+
 class Page {
   public:
     static const RuntimeClass runtimeClass;
@@ -120,6 +130,7 @@ class Page {
     void BindListBox(int id, ListBox& box);
 
     void SetCheckView(CheckView* view) { m_checkView = view; }
+    void SetCommandView(CommandView* view) { m_commandView = view; }
 
   protected:
     static const CommandMap messageMap;  // empty: the root of every chain
@@ -134,6 +145,7 @@ class Page {
     std::vector<bool> m_checked;  // parallel to the template's controls
     std::unordered_map<int, ListBox*> m_listBoxes;
     CheckView* m_checkView = nullptr;
+    CommandView* m_commandView = nullptr;
 };
 
 // Declares run-time class information and the command table of a page class.
