@@ -112,7 +112,8 @@ HWND MainWindow::ActiveDialog() const {
 void MainWindow::BuildPage(int index) {
     auto& slot = m_pages.at(static_cast<size_t>(index));
     if (slot == nullptr) {
-        slot = std::make_unique<PageDialog>(*m_app.Sheet().GetPage(index), m_hwnd, m_translation);
+        slot = std::make_unique<PageDialog>(*m_app.Sheet().GetPage(index), m_hwnd, m_translation,
+                                            m_accessibility);
         if (m_tabs != nullptr) {
             Layout();
         }

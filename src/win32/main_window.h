@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/skelmar_app.h"
+#include "win32/accessibility.h"
 #include "win32/page_dialog.h"
 
 #include <memory>
@@ -41,6 +42,7 @@ class MainWindow {
 
     CSkelmarApp& m_app;
     const Translation* m_translation;
+    Accessibility m_accessibility;
     HWND m_hwnd = nullptr;
     HWND m_tabs = nullptr;
     std::vector<std::unique_ptr<PageDialog>> m_pages;

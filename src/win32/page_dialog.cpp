@@ -1,5 +1,10 @@
+// The core's headers before Win32's (see page_dialog.h).
+#include "app/announcement.h"
+#include "calc/basepage.h"
+#include "res/resource.h"
 #include "win32/page_dialog.h"
 
+#include "win32/accessibility.h"
 #include "win32/text.h"
 
 namespace skelmar::win32 {
@@ -85,6 +90,19 @@ std::string CaptionText(const Translation* translation, const ControlTemplate& c
     }
 }
 
+std::string SpokenName(const Translation* translation, const PageTemplate& page,
+                       const ControlTemplate& control) {
+    // TODO(layout): the core's spoken name in the user's language, once the
+    // layout facts give it; until then the core's English name, translated
+    // whole (Name), or as the caption it is.
+    const std::string english = AccessibleControlName(page, control);
+    const std::string_view spoken = Translate(translation, "Name", english);
+    if (spoken != english || english != control.caption) {
+        return std::string(spoken);
+    }
+    return CaptionText(translation, control);
+}
+
 std::vector<WORD> BuildDialogTemplate(const PageTemplate& page, const Translation* translation) {
     std::vector<WORD> words;
     AddDword(words, WS_CHILD | DS_CONTROL | DS_SETFONT | WS_CLIPSIBLINGS);
@@ -119,7 +137,8 @@ std::vector<WORD> BuildDialogTemplate(const PageTemplate& page, const Translatio
 // A list box of the dialog showing the lines of the page's list box.
 class PageDialog::ListMirror : public pagekit::ListBox::View {
   public:
-    ListMirror(pagekit::ListBox& box, HWND hwnd) : m_box(box), m_hwnd(hwnd) {
+    ListMirror(pagekit::ListBox& box, HWND hwnd, bool* written)
+        : m_box(box), m_hwnd(hwnd), m_written(written) {
         m_box.SetView(this);
         ListChanged(m_box, pagekit::ListBox::Change::Reset);
     }
@@ -129,6 +148,9 @@ class PageDialog::ListMirror : public pagekit::ListBox::View {
 
     void ListChanged(const pagekit::ListBox& box, pagekit::ListBox::Change change) override {
         using Change = pagekit::ListBox::Change;
+        if (m_written != nullptr) {
+            *m_written = true;
+        }
         switch (change) {
             case Change::InsertedTop:
                 Insert(0, box.GetText(0));
@@ -161,30 +183,48 @@ class PageDialog::ListMirror : public pagekit::ListBox::View {
 
     pagekit::ListBox& m_box;
     HWND m_hwnd;
+    bool* m_written;  // told of every change, or nullptr
 };
 
-PageDialog::PageDialog(pagekit::Page& page, HWND parent, const Translation* translation)
-    : m_page(page) {
+PageDialog::PageDialog(pagekit::Page& page, HWND parent, const Translation* translation,
+                       Accessibility& accessibility)
+    : m_page(page), m_translation(translation), m_accessibility(accessibility) {
     const std::vector<WORD> words = BuildDialogTemplate(page.Template(), translation);
     m_hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                         reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent,
                                         &PageDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    for (const ControlTemplate& control : page.Template().controls) {
+    const PageTemplate& tmpl = page.Template();
+    for (const ControlTemplate& control : tmpl.controls) {
+        HWND hwnd = control.id > 0 ? GetDlgItem(m_hwnd, control.id) : nullptr;
+        if (!control.name.empty() && hwnd != nullptr) {
+            m_accessibility.Name(hwnd, SpokenName(translation, tmpl, control));
+        }
         if (control.kind == ControlKind::AutoRadioButton) {
             CheckChanged(control.id, page.IsChecked(control.id));
         } else if (control.kind == ControlKind::ListBox) {
             if (pagekit::ListBox* box = page.GetListBox(control.id)) {
-                m_lists.push_back(
-                    std::make_unique<ListMirror>(*box, GetDlgItem(m_hwnd, control.id)));
+                const bool display = control.id == IDC_DISPLAY;
+                m_lists.push_back(std::make_unique<ListMirror>(
+                    *box, hwnd, display ? &m_displayWritten : nullptr));
+                if (display) {
+                    m_display = hwnd;
+                }
             }
         }
     }
     page.SetCheckView(this);
+    page.SetCommandView(this);
 }
 
 PageDialog::~PageDialog() {
     m_page.SetCheckView(nullptr);
+    m_page.SetCommandView(nullptr);
     m_lists.clear();
+    for (const ControlTemplate& control : m_page.Template().controls) {
+        if (!control.name.empty()) {
+            m_accessibility.Forget(GetDlgItem(m_hwnd, control.id));
+        }
+    }
     if (m_hwnd != nullptr) {
         DestroyWindow(m_hwnd);
     }
@@ -192,6 +232,21 @@ PageDialog::~PageDialog() {
 
 void PageDialog::CheckChanged(int id, bool checked) {
     CheckDlgButton(m_hwnd, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void PageDialog::CommandDone(int id) {
+    const bool written = m_displayWritten;
+    m_displayWritten = false;
+    const auto* page = dynamic_cast<const CSkelmarBasePropertyPage*>(&m_page);
+    if (page == nullptr) {
+        return;
+    }
+    const Translation* translation = m_translation;
+    const std::string said =
+        Announcement(*page, id, written, [translation](std::string_view english) {
+            return std::string(Translate(translation, kSpokenContext, english));
+        });
+    m_accessibility.Announce(m_display, said);
 }
 
 INT_PTR CALLBACK PageDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

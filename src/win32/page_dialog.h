@@ -17,11 +17,14 @@
 
 namespace skelmar::win32 {
 
-class PageDialog : public pagekit::CheckView {
+class Accessibility;
+
+class PageDialog : public pagekit::CheckView, public pagekit::CommandView {
   public:
     // Creates the dialog as a hidden child of `parent`, its texts in
     // `translation` (nullptr: English).
-    PageDialog(pagekit::Page& page, HWND parent, const Translation* translation);
+    PageDialog(pagekit::Page& page, HWND parent, const Translation* translation,
+               Accessibility& accessibility);
     ~PageDialog();
     PageDialog(const PageDialog&) = delete;
     PageDialog& operator=(const PageDialog&) = delete;
@@ -30,13 +33,19 @@ class PageDialog : public pagekit::CheckView {
     pagekit::Page& Page() const { return m_page; }
 
     void CheckChanged(int id, bool checked) override;
+    // Tells a screen reader what the command did, in the core's words.
+    void CommandDone(int id) override;
 
   private:
     class ListMirror;
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     pagekit::Page& m_page;
+    const Translation* m_translation;
+    Accessibility& m_accessibility;
     HWND m_hwnd = nullptr;
+    HWND m_display = nullptr;
+    bool m_displayWritten = false;  // since the last command
     std::vector<std::unique_ptr<ListMirror>> m_lists;
 };
 
@@ -48,5 +57,9 @@ std::vector<WORD> BuildDialogTemplate(const skelmar::PageTemplate& page,
 // A caption in `translation`; the About text's lines (parted by carriage
 // returns) one by one, each on a line of its own.
 std::string CaptionText(const Translation* translation, const skelmar::ControlTemplate& control);
+
+// The name a screen reader gives `control`: the core's name, translated.
+std::string SpokenName(const Translation* translation, const skelmar::PageTemplate& page,
+                       const skelmar::ControlTemplate& control);
 
 }  // namespace skelmar::win32
