@@ -5,13 +5,17 @@
 #                                 cross-built against the arm64 Qt that
 #                                 multiarch installs (build-package-arm64/)
 #   skelmar-web_<version>.tar.gz  the browser edition's site (scripts/web.sh)
-# Each package comes from the install rules that `cmake --install` uses.
-# Prints the site's path, the arm64 package's, then this machine's package's
-# path last.
+#   skelmar-<version>-windows-x86_64.zip, skelmar-<version>-setup.exe
+#                                 the Windows programs (scripts/windows.sh) as
+#                                 a zip and as an installer (NSIS)
+# Each Debian package comes from the install rules that `cmake --install`
+# uses. Prints the site's path, the Windows zip's and installer's, the arm64
+# package's, then this machine's package's path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh package scripts/package.sh
 scripts/deps.sh arm64 scripts/package.sh
+scripts/deps.sh windows scripts/package.sh
 
 mkdir -p dist
 # deb ARCH BUILD_DIR [CMAKE ARGS]: a release build in BUILD_DIR, packaged by
@@ -58,5 +62,9 @@ rm -f dist/skelmar-web_*.tar.gz
 tar --sort=name --mtime=@0 --owner=0 --group=0 --numeric-owner --mode=go-w,a+rX \
     --transform="s,^site,skelmar-web_${version}," -C "$(dirname "$site")" -cf - site | gzip -9n > "$web"
 echo "$web"
+
+# The Windows programs, stripped, with the licence and the README.
+rm -f dist/skelmar-*-windows-x86_64.zip dist/skelmar-*-setup.exe
+packaging/windows/windows_dist.sh "$version" "$(scripts/windows.sh build | tail -n 1)" dist
 echo "$arm64"
 echo "$native"
