@@ -22,12 +22,16 @@ sed 's/$/\r/' "$root/LICENSE" > "$work/$name/LICENSE.txt"
 sed 's/$/\r/' "$root/README.md" > "$work/$name/README.txt"
 
 mkdir -p "$out"
+shown=$out
+out=$(cd "$out" && pwd)
 zip="$out/$name.zip"
 rm -f "$zip"
-(cd "$work" && cmake -E tar cf "$(cd "$out" && pwd)/$name.zip" --format=zip --mtime="1980-01-01 00:00:00 UTC" \
+(cd "$work" && cmake -E tar cf "$zip" --format=zip --mtime="1980-01-01 00:00:00 UTC" \
     "$name/LICENSE.txt" "$name/README.txt" "$name/skelmar-script.exe" "$name/skelmar.exe")
 setup="$out/skelmar-$version-setup.exe"
+rm -f "$setup"
 makensis -V2 -DVERSION="$version" -DPROGRAMS="$work/$name" -DDOCS="$work/$name" \
-    -DOUTFILE="$(cd "$out" && pwd)/skelmar-$version-setup.exe" "$root/packaging/windows/skelmar.nsi" >&2
-echo "$zip"
-echo "$setup"
+    -DOUTFILE="$setup" "$root/packaging/windows/skelmar.nsi" >&2
+[ -s "$zip" ] && [ -s "$setup" ] || { echo "windows_dist.sh: no zip or installer made" >&2; exit 1; }
+echo "$shown/$name.zip"
+echo "$shown/skelmar-$version-setup.exe"
