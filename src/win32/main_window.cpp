@@ -57,6 +57,9 @@ MainWindow::MainWindow(CSkelmarApp& app, const Translation* translation)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kWindowClass;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     RegisterClassExW(&windowClass);
 
     // The window keeps the size of its pages: no maximize box, no sizing
@@ -226,7 +229,6 @@ bool MainWindow::PreTranslate(const MSG& msg) {
     return OfferKey(key, [page](const pagekit::Message& message) {
         return page->PreTranslateMessage(message);
     });
-    return false;
 }
 
 void MainWindow::CopyDisplay(CSkelmarBasePropertyPage& page) {
