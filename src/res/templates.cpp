@@ -424,6 +424,11 @@ std::string AccessibleControlName(const PageTemplate& page, const ControlTemplat
     return std::string(row) + ' ' + std::string(control.caption);
 }
 
+bool IsKeypadKey(int id) {
+    return std::any_of(kKeypad.begin(), kKeypad.end(),
+                       [id](const ControlTemplate& key) { return key.id == id; });
+}
+
 int ControlIdFromName(std::string_view name) {
     for (const auto& [known, id] : kControlNames) {
         if (known == name) {

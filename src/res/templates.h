@@ -52,6 +52,10 @@ const ControlTemplate* FindControl(const PageTemplate& page, int id);
 // unknown. 1054 and 1055 each have two names.
 int ControlIdFromName(std::string_view name);
 
+// Whether `id` is one of the calculator block's keys (digits, operators,
+// point, sign, "=", the clear and memory keys).
+bool IsKeypadKey(int id);
+
 // The name a screen reader gives `control` of `page`: a keypad symbol's
 // spoken name ("Add"), "Display" or "Tape" for the list boxes, else its caption, with the caption
 // of the row's group box in front where the same caption stands on several buttons of the page

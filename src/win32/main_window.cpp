@@ -63,12 +63,14 @@ MainWindow::MainWindow(CSkelmarApp& app, const Translation* translation)
     RegisterClassExW(&windowClass);
 
     // The window keeps the size of its pages: no maximize box, no sizing
-    // border.
-    m_hwnd =
-        CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(app.Sheet().Caption()).c_str(),
-                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-                        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
-    m_tabs = CreateWindowExW(0, WC_TABCONTROLW, L"",
+    // border. Right to left, the whole window is mirrored: the title bar,
+    // the tabs, each page (where PageDialog keeps the keypad left to right).
+    const DWORD mirrored = translation != nullptr && translation->rightToLeft ? WS_EX_LAYOUTRTL : 0;
+    m_hwnd = CreateWindowExW(
+        WS_EX_CONTROLPARENT | mirrored, kWindowClass, Wide(app.Sheet().Caption()).c_str(),
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
+        CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+    m_tabs = CreateWindowExW(mirrored, WC_TABCONTROLW, L"",
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0, 0, 0,
                              m_hwnd, nullptr, instance, nullptr);
     SendMessageW(m_tabs, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),

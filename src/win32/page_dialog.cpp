@@ -1,6 +1,7 @@
 // The core's headers before Win32's (see page_dialog.h).
 #include "app/announcement.h"
 #include "calc/basepage.h"
+#include "res/layout.h"
 #include "res/resource.h"
 #include "win32/page_dialog.h"
 
@@ -103,10 +104,28 @@ std::string SpokenName(const Translation* translation, const PageTemplate& page,
     return CaptionText(translation, control);
 }
 
+// Right to left, the dialog is mirrored by Win32 itself (WS_EX_LAYOUTRTL:
+// a control at x stands at width - x - cx), but its controls do not inherit
+// the mirroring: each that shows words gets it, with right-to-left reading;
+// captions of symbols and digits ("+/-", "<-") keep their left-to-right
+// form, and the lists show their numbers left to right at the leading edge.
+DWORD ExtendedStyleOf(const ControlTemplate& control, bool rightToLeft) {
+    if (!rightToLeft) {
+        return 0;
+    }
+    if (control.kind == ControlKind::ListBox) {
+        return WS_EX_LAYOUTRTL;
+    }
+    return CaptionKeptLeftToRight(control.caption) ? 0 : WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+}
+
 std::vector<WORD> BuildDialogTemplate(const PageTemplate& page, const Translation* translation) {
+    const bool rightToLeft = translation != nullptr && translation->rightToLeft;
+    const Direction direction = rightToLeft ? Direction::kRightToLeft : Direction::kLeftToRight;
     std::vector<WORD> words;
     AddDword(words, WS_CHILD | DS_CONTROL | DS_SETFONT | WS_CLIPSIBLINGS);
-    AddDword(words, WS_EX_CONTROLPARENT);
+    AddDword(words,
+             WS_EX_CONTROLPARENT | (rightToLeft ? WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT : 0));
     words.push_back(static_cast<WORD>(page.controls.size()));
     for (const int value : {0, 0, page.cx, page.cy}) {
         words.push_back(static_cast<WORD>(value));
@@ -120,8 +139,13 @@ std::vector<WORD> BuildDialogTemplate(const PageTemplate& page, const Translatio
         Align(words);
         const ItemStyle item = StyleOf(control);
         AddDword(words, item.style);
-        AddDword(words, 0);
-        for (const int value : {control.x, control.y, control.cx, control.cy}) {
+        AddDword(words, ExtendedStyleOf(control, rightToLeft));
+        // The core's place; Win32 mirrors it back where the dialog is
+        // mirrored, so it is given here as the left-to-right place that
+        // mirrors to it.
+        const Box place = PlaceOf(page, control, direction);
+        const int x = rightToLeft ? page.cx - place.x - place.cx : place.x;
+        for (const int value : {x, place.y, place.cx, place.cy}) {
             words.push_back(static_cast<WORD>(value));
         }
         words.push_back(static_cast<WORD>(control.id));

@@ -5,7 +5,8 @@
 # programs read it must hold what the script driver of this machine shows for
 # the same session (tests/cross/window_calculate.skelmar): 7*6= gives 42,
 # then each quantity tab's Calculate buttons on fixed inputs; then numbers
-# pasted as a German user writes them. The program runs in German.
+# pasted as a German user writes them. The program runs in German; then in
+# Arabic, mirrored, with its keypad left to right.
 #   wine_window.sh WINDOWS_BUILD_DIR MISSING NATIVE_DRIVER SESSION
 # Exits 77 (skipped) where wine, Xvfb or xdotool is missing.
 set -u
@@ -13,11 +14,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../qt/xvfb_common.sh
 . "$here/../qt/xvfb_common.sh"
 
-if [ "${1:-}" = --inside ]; then
-    dir=$2 driver=$3 session=$4
-    pid=
-    wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
-    probe() { "$wine64" "$dir/bin/skelmar_probe.exe" "$@"; }
+wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+
+# Starts the program and waits for its window; sets pid and window.
+start() {
     "$wine64" "$dir/bin/skelmar.exe" &
     pid=$!
     window= tries=0
@@ -29,6 +29,48 @@ if [ "${1:-}" = --inside ]; then
         [ -n "$window" ] || sleep 0.1
     done
     xdotool windowfocus --sync "$window"
+}
+probe() { "$wine64" "$dir/bin/skelmar_probe.exe" "$@"; }
+
+# Fails unless the controls named stand in this order from left to right.
+#   left_to_right WHAT NAME...
+left_to_right() {
+    what=$1
+    shift
+    last=-1
+    for name in "$@"; do
+        place=$(probe where "$name") || fail "no $name on the shown tab"
+        x=${place%% *}
+        [ "$x" -gt "$last" ] || fail "$what: $name stands left of the control before it ($*)"
+        last=$x
+    done
+    echo "ok: $what: $* from left to right"
+}
+
+if [ "${1:-}" = --inside-arabic ]; then
+    dir=$2
+    pid=
+    start
+    # Mirrored, the display stands left and the Store buttons right; the
+    # keypad keeps 7 8 9 left to right.
+    left_to_right "in Arabic" IDC_DISPLAY IDC_DIGIT7 IDC_DIGIT8 IDC_DIGIT9 IDC_STORE_TEMPERATURE
+    xdotool type --delay 40 '7*6='
+    xdotool key ctrl+c
+    deadline=$(($(date +%s) + 10))
+    until shown=$(probe clipboard 2>/dev/null) && [ "$shown" = 42 ]; do
+        [ "$(date +%s)" -le "$deadline" ] || fail "in Arabic 7*6= shows '$shown'"
+        sleep 0.2
+    done
+    echo "ok: in Arabic 7*6= shows 42"
+    kill "$pid" 2>/dev/null
+    exit 0
+fi
+
+if [ "${1:-}" = --inside ]; then
+    dir=$2 driver=$3 session=$4
+    pid=
+    start
+    left_to_right "in German" IDC_STORE_TEMPERATURE IDC_DIGIT7 IDC_DIGIT8 IDC_DIGIT9 IDC_DISPLAY
 
     # What the driver shows at each dump, one line each.
     expected=$(mktemp)
@@ -102,7 +144,6 @@ fi
 
 dir=$1 missing=$2 driver=$3 session=$4
 need_tools "Debian packages xvfb, xdotool" Xvfb xdotool
-wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 [ -x "$wine64" ] || { echo "SKIPPED: wine64 is not installed (Debian's wine and wine64)"; exit 77; }
 [ -f "$dir/bin/skelmar.exe" ] || { echo "SKIPPED: $missing, so $dir/bin/skelmar.exe was not built"; exit 77; }
 export WINEPREFIX="$dir/wine" WINEDEBUG=-all
@@ -114,6 +155,12 @@ wineserver -w 2>/dev/null
 locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' ||
     { echo "SKIPPED: the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)"; exit 77; }
 LC_ALL=de_DE.UTF-8 xvfb_screen=800x600x24 on_xvfb "$0" --inside "$dir" "$driver" "$session"
+status=$?
+wineserver -k 2>/dev/null
+wineserver -w 2>/dev/null
+[ "$status" -eq 0 ] || exit "$status"
+# Again in Arabic: wine takes the user's languages from the environment.
+LC_ALL=ar_EG.UTF-8 xvfb_screen=800x600x24 on_xvfb "$0" --inside-arabic "$dir"
 status=$?
 wineserver -k 2>/dev/null
 exit "$status"

@@ -1,0 +1,55 @@
+// Where each control of a page stands and how it shows, in dialog units: the
+// facts both front ends draw from, so that the window and the page place,
+// mirror and name every control alike. Each front end only turns dialog
+// units into its own pixels.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "res/templates.h"
+
+namespace skelmar {
+
+struct Box {
+    int x, y, cx, cy;  // dialog units
+
+    bool operator==(const Box&) const = default;
+};
+
+enum class Direction { kLeftToRight, kRightToLeft };
+
+// Side by side is the template's own arrangement. Stacked puts the
+// calculator block (keypad, display, tape) below the quantity's buttons, in
+// one column, for a screen too narrow for both.
+enum class Arrangement { kSideBySide, kStacked };
+
+// The page's size in `arrangement`.
+Box PageBox(const PageTemplate& page, Arrangement arrangement);
+
+// Where `control` stands. Right to left, the page is mirrored as a dialog is
+// (each control at page width - x - width), but the calculator block keeps
+// its keys left to right inside its mirrored place: numbers read left to
+// right in every script, so 7 8 9 stay in that order.
+Box PlaceOf(const PageTemplate& page, const ControlTemplate& control, Direction direction,
+            Arrangement arrangement = Arrangement::kSideBySide);
+
+// The group box that holds `control`: the smallest that contains it whole,
+// or nullptr. A screen reader names a radio group by this frame's caption.
+const ControlTemplate* HoldingFrame(const PageTemplate& page, const ControlTemplate& control);
+
+// Whether `control` belongs to the calculator block: a keypad key or one of
+// the frames around them.
+bool InKeypadBlock(const PageTemplate& page, const ControlTemplate& control);
+
+// Whether a caption keeps its left-to-right form in a right-to-left page: one
+// of symbols and digits, no letters ("+/-" must not show as "-/+", nor "<-"
+// as "->").
+bool CaptionKeptLeftToRight(std::string_view caption);
+
+// The lines of a static text (the About text), top to bottom: its caption
+// parted at carriage returns. Each line is translated on its own; an empty
+// line stays empty.
+std::vector<std::string_view> TextLines(const ControlTemplate& control);
+
+}  // namespace skelmar
