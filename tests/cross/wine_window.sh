@@ -2,12 +2,14 @@
 # The Windows program under wine on a virtual X server, driven as a user
 # drives it: xdotool types and clicks (at the controls' places, read through
 # Win32 by the probe), Ctrl+C copies the display, and the clipboard as Windows
-# programs read it must hold what the script driver of this machine shows for
-# the same session (tests/cross/window_calculate.skelmar): 7*6= gives 42,
+# programs read it must hold what the Linux window shows for the same session
+# played in it (tests/qt/play_window.cpp; the script driver's display where
+# the Linux window is not built) (tests/cross/window_calculate.skelmar):
+# 7*6= gives 42,
 # then each quantity tab's Calculate buttons on fixed inputs; then numbers
 # pasted as a German user writes them. The program runs in German; then in
 # Arabic, mirrored, with its keypad left to right.
-#   wine_window.sh WINDOWS_BUILD_DIR MISSING NATIVE_DRIVER SESSION
+#   wine_window.sh WINDOWS_BUILD_DIR MISSING NATIVE_DRIVER SESSION [LINUX_WINDOW_PLAYER]
 # Exits 77 (skipped) where wine, Xvfb or xdotool is missing.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -67,17 +69,23 @@ if [ "${1:-}" = --inside-arabic ]; then
 fi
 
 if [ "${1:-}" = --inside ]; then
-    dir=$2 driver=$3 session=$4
+    dir=$2 driver=$3 session=$4 player=$5
     pid=
     start
     left_to_right "in German" IDC_STORE_TEMPERATURE IDC_DIGIT7 IDC_DIGIT8 IDC_DIGIT9 IDC_DISPLAY
 
-    # What the driver shows at each dump, one line each.
+    # What the Linux window shows at each dump, one line each.
     expected=$(mktemp)
-    "$driver" "$session" | python3 -c '
+    if [ -n "$player" ]; then
+        QT_QPA_PLATFORM=offscreen "$player" "$session" > "$expected" 2>/dev/null ||
+            fail "the Linux window could not play $session"
+    else
+        echo "the Linux window is not built: the script driver's displays are expected"
+        "$driver" "$session" | python3 -c '
 import json, sys
 for line in sys.stdin:
     print(json.loads(line)["display"][0])' > "$expected" || fail "the driver could not play $session"
+    fi
 
     tab=0 dumps=0 previous=
     while IFS= read -r line; do
@@ -142,7 +150,7 @@ for line in sys.stdin:
     exit 0
 fi
 
-dir=$1 missing=$2 driver=$3 session=$4
+dir=$1 missing=$2 driver=$3 session=$4 player=${5:-}
 need_tools "Debian packages xvfb, xdotool" Xvfb xdotool
 [ -x "$wine64" ] || { echo "SKIPPED: wine64 is not installed (Debian's wine and wine64)"; exit 77; }
 [ -f "$dir/bin/skelmar.exe" ] || { echo "SKIPPED: $missing, so $dir/bin/skelmar.exe was not built"; exit 77; }
@@ -154,7 +162,7 @@ wineserver -k 2>/dev/null
 wineserver -w 2>/dev/null
 locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' ||
     { echo "SKIPPED: the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)"; exit 77; }
-LC_ALL=de_DE.UTF-8 xvfb_screen=800x600x24 on_xvfb "$0" --inside "$dir" "$driver" "$session"
+LC_ALL=de_DE.UTF-8 xvfb_screen=800x600x24 on_xvfb "$0" --inside "$dir" "$driver" "$session" "$player"
 status=$?
 wineserver -k 2>/dev/null
 wineserver -w 2>/dev/null
