@@ -1,9 +1,10 @@
 // The cost of what a user does: one keypad command, one unit change, each
 // formula, a tab change with a tape of 10 to 10,000 lines, an entry of 10 to
-// 1,000,000 digits and the longest paste. Commands go
+// 1,000,000 digits, the longest paste and a formula-heavy session. Commands go
 // through the same paths as a user's click or key, on a started program.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
 #include <string>
 
 #include "app/skelmar_app.h"
@@ -13,6 +14,8 @@
 #include "formulas/windchill.h"
 #include "pagekit/messages.h"
 #include "res/resource.h"
+#include "tools/formula_sessions.h"
+#include "tools/script.h"
 
 namespace {
 
@@ -171,6 +174,21 @@ void BM_PasteLongest(benchmark::State& state) {
     benchmark::DoNotOptimize(skelmar::g_value);
 }
 
+// A formula-heavy session (tools/formula_sessions, as the tests play on every
+// target) through the driver on a fresh program, its dumps included.
+void BM_FormulaSession(benchmark::State& state) {
+    const std::string session = skelmar::FormulaSession(7);
+    for (auto _ : state) {
+        std::istringstream in(session);
+        std::ostringstream out;
+        std::ostringstream err;
+        if (skelmar::RunScript(in, out, err) != 0) {
+            state.SkipWithError("the session did not run");
+        }
+        benchmark::DoNotOptimize(out.str());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_DigitClick);
@@ -187,5 +205,6 @@ BENCHMARK(BM_WindChill);
 BENCHMARK(BM_TabChange)->Arg(10)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 BENCHMARK(BM_LongEntry)->Arg(10)->Arg(1000)->Arg(100000)->Arg(1000000)->Complexity(benchmark::oN);
 BENCHMARK(BM_PasteLongest);
+BENCHMARK(BM_FormulaSession);
 
 BENCHMARK_MAIN();

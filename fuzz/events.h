@@ -16,11 +16,14 @@ enum class EventKind : std::uint8_t {
     Char,     // argument: the character
     Tab,      // argument: the tab index, modulo the page count
     Repeat,   // argument: the next event runs argument + 1 more times
-    Paste,    // argument: the length of the text that follows, modulo kMaxPaste
+    Paste,    // argument: the length of the text that follows (at most kMaxPaste);
+              // a Repeat before a paste lengthens it by 256 a count instead
 };
 
 inline constexpr std::uint8_t kKindCount = 6;
-inline constexpr std::uint8_t kMaxPaste = 32;
+// Past the longest paste the page takes (CSkelmarBasePropertyPage::kLongestPaste).
+inline constexpr std::size_t kMaxPaste = 1200;
+inline constexpr std::size_t kPasteLengthPerRepeat = 256;
 
 // No input plays more events than this, so one run stays in the milliseconds
 // even when every event lengthens the display or the tape.

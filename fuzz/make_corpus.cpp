@@ -96,10 +96,15 @@ bool AddCommand(Session& s, std::string_view command, std::string_view arg) {
         s.tab = *tab;
         add(EventKind::Tab, static_cast<unsigned>(*tab));
     } else if (command == "paste") {
-        if (arg.size() >= skelmar::fuzz::kMaxPaste) {
+        using skelmar::fuzz::kPasteLengthPerRepeat;
+        if (arg.size() > skelmar::fuzz::kMaxPaste) {
             return false;
         }
-        add(EventKind::Paste, static_cast<unsigned>(arg.size()));
+        // A long text: repeats before the paste lengthen it.
+        if (arg.size() >= kPasteLengthPerRepeat) {
+            add(EventKind::Repeat, static_cast<unsigned>(arg.size() / kPasteLengthPerRepeat - 1));
+        }
+        add(EventKind::Paste, static_cast<unsigned>(arg.size() % kPasteLengthPerRepeat));
         s.bytes.insert(s.bytes.end(), arg.begin(), arg.end());
     } else if (command == "repeat") {
         const auto n = pagekit::ParseDecimal(arg);

@@ -456,9 +456,18 @@ class Session {
     }
 
     // A paste takes one number into the display as typed; else changes nothing.
+    // Whatever the text, the display's reading of it (hexadecimal, words,
+    // "nan(...)" payloads, which no paste or key puts into the display) is
+    // glibc's.
     void CheckPaste(std::string_view text, bool pasted) {
         const Snapshot& b = m_state;
         const Snapshot& a = m_after;
+#ifdef __GLIBC__
+        const std::string whole(text);
+        Expect(std::bit_cast<std::uint64_t>(skelmar::ReadNumber(whole)) ==
+                   std::bit_cast<std::uint64_t>(std::strtod(whole.c_str(), nullptr)),
+               "a text reads as glibc's atof reads it");
+#endif
         Expect(pasted == IsPastableNumber(text),
                "a paste takes exactly one plain decimal number, blanks around it aside");
         Expect(m_tapeChanges.None(), "a paste leaves the tape alone");
@@ -630,9 +639,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Event e{skelmar::fuzz::KindOf(data[i]), data[i + 1], {}};
         i += 2;
         if (e.kind == EventKind::Paste) {
-            const std::size_t n = std::min<std::size_t>(e.arg % skelmar::fuzz::kMaxPaste, size - i);
+            // Its repeats lengthen the text, up to past the paste limit.
+            const std::size_t wanted = std::min(
+                e.arg + repeat * skelmar::fuzz::kPasteLengthPerRepeat, skelmar::fuzz::kMaxPaste);
+            const std::size_t n = std::min(wanted, size - i);
             e.text = std::string_view(reinterpret_cast<const char*>(data + i), n);
             i += n;
+            repeat = 0;
         }
         if (e.kind == EventKind::Repeat) {
             repeat += e.arg + std::size_t{1};

@@ -27,6 +27,9 @@ tests+=(qt6-base-private-dev locales)
 # window on a headless Wayland compositor, and builds and checks the package.
 ci=(clang libclang-rt-14-dev x11-apps weston
     dpkg-dev file lintian appstream desktop-file-utils)
+# CI also plays the same sessions on the arm64 and Windows builds of the
+# driver (Debian's cross compilers), under qemu-user and wine.
+ci+=(g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine)
 # The browser edition: Debian's emscripten builds the core as WebAssembly
 # (GoogleTest's sources from libgtest-dev for its tests), node runs those tests
 # and the page's tests drive Debian's browsers; npm installs the pinned test

@@ -344,7 +344,9 @@ void CSkelmarBasePropertyPage::OnChangeSign() {
             text = std::move(negated);
         }
     } else {
-        g_value = g_value * -1;
+        // The product with -1, written as the change of sign every compiler
+        // makes of it, so that a NaN's sign turns over too, on every machine.
+        g_value = -g_value;
         text = FormatValue(g_value);
     }
     SetDisplayText(text);

@@ -48,16 +48,19 @@ std::string Printed(const char* format, double value) {
     }
     char buffer[40];
     const int n = std::snprintf(buffer, sizeof buffer, format, value);
-    std::string text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    const std::string_view printed(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
     // printf writes the decimal point of the program's locale, which the
     // Linux window's toolkit sets to the user's ("91,0977" in German, read
     // back as 91): the display keeps the calculator's own point everywhere.
     const std::string_view point = std::localeconv()->decimal_point;
-    if (!point.empty() && point != ".") {
-        if (const std::size_t at = text.find(point); at != std::string::npos) {
-            text.replace(at, point.size(), ".");
-        }
+    const std::size_t at =
+        point.empty() || point == "." ? std::string_view::npos : printed.find(point);
+    if (at == std::string_view::npos) {
+        return std::string(printed);
     }
+    std::string text(printed.substr(0, at));
+    text += '.';
+    text += printed.substr(at + point.size());
     return text;
 }
 
@@ -158,23 +161,87 @@ double ReadNan(std::string_view rest, bool negative) {
     return FromBits(negative ? bits | kSignBit : bits);
 }
 
+// m x 2^e, rounded to the nearest double (ties to even), subnormals and
+// overflow as IEEE 754 has them; `sticky` stands for nonzero bits below m.
+// m is not 0; |e| is at most kExponentBound.
+double RoundBinary(std::uint64_t m, std::int64_t e, bool sticky, bool negative) {
+    int msb = 63;
+    while ((m >> msb) == 0) {
+        --msb;
+    }
+    const std::int64_t lead = msb + e;  // the exponent of m's leading bit
+    const std::uint64_t sign = negative ? kSignBit : 0;
+    if (lead > 1024) {
+        return FromBits(sign | 0x7ff0000000000000);
+    }
+    // The weight of the last bit kept: 53 bits, or fewer below the normals.
+    const std::int64_t last = lead >= -1022 ? lead - 52 : -1074;
+    const std::int64_t shift = last - e;  // bits of m dropped
+    std::uint64_t q = 0;
+    if (shift <= 0) {
+        q = m << -shift;  // exact: 53 bits at most
+    } else if (shift <= 64) {
+        const std::uint64_t rest = shift == 64 ? m : m & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        q = shift == 64 ? 0 : m >> shift;
+        if (rest > half || (rest == half && (sticky || (q & 1) != 0))) {
+            ++q;
+        }
+    }  // else below half the least subnormal: zero
+    if (q < (std::uint64_t{1} << 52)) {
+        return FromBits(sign | q);  // subnormal or zero
+    }
+    std::int64_t weight = last;
+    if (q == (std::uint64_t{1} << 53)) {  // rounded up into the next binade
+        q >>= 1;
+        ++weight;
+    }
+    const std::int64_t biased = weight + 52 + 1023;
+    if (biased >= 2047) {
+        return FromBits(sign | 0x7ff0000000000000);
+    }
+    return FromBits(sign | static_cast<std::uint64_t>(biased) << 52 |
+                    (q & ((std::uint64_t{1} << 52) - 1)));
+}
+
 // A hexadecimal number "0x h [. h] [p [sign] d]" from just after the sign, or
-// false when there is no hexadecimal digit after the 0x.
+// false when there is no hexadecimal digit after the 0x. Rounded here, not by
+// the C library's strtod (not every one rounds these correctly): the first 16
+// significant digits as a 64-bit number, the rest only as a sticky bit and
+// four bits of exponent each, counted before the exponent is clamped.
 bool ReadHex(std::string_view rest, bool negative, double& value) {
     std::size_t i = 2;
-    std::string digits;
-    std::int64_t fractionDigits = 0;
+    std::uint64_t m = 0;
+    int kept = 0;
+    bool sticky = false;
+    bool anyDigit = false;
+    std::int64_t scale = 0;  // value = m x 2^scale x 2^(written exponent)
+    const auto digit = [&](int d, bool fraction) {
+        anyDigit = true;
+        if (fraction) {
+            scale -= 4;
+        }
+        if (m == 0 && d == 0) {
+            return;  // a leading zero
+        }
+        if (kept < 16) {
+            m = m << 4 | static_cast<std::uint64_t>(d);
+            ++kept;
+        } else {
+            scale += 4;
+            sticky = sticky || d != 0;
+        }
+    };
     while (i < rest.size() && HexDigit(rest[i]) >= 0) {
-        digits += rest[i++];
+        digit(HexDigit(rest[i++]), false);
     }
     if (i < rest.size() && rest[i] == '.') {
         ++i;
         while (i < rest.size() && HexDigit(rest[i]) >= 0) {
-            digits += rest[i++];
-            ++fractionDigits;
+            digit(HexDigit(rest[i++]), true);
         }
     }
-    if (digits.empty()) {
+    if (!anyDigit) {
         return false;
     }
     std::int64_t exponent = 0;
@@ -189,11 +256,11 @@ bool ReadHex(std::string_view rest, bool negative, double& value) {
             exponent = -exponent;
         }
     }
-    // Without its point, so that the C library's locale has no say.
-    const std::int64_t binaryExponent = Clamped(exponent - 4 * fractionDigits);
-    const std::string number =
-        std::string(negative ? "-0x" : "0x") + digits + "p" + std::to_string(binaryExponent);
-    value = std::strtod(number.c_str(), nullptr);
+    if (m == 0) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    value = RoundBinary(m, Clamped(exponent + scale), sticky, negative);
     return true;
 }
 

@@ -7,8 +7,9 @@
 //   leading number (decimal, hexadecimal, "inf", "infinity", "nan",
 //   "nan(...)" in any case, with a sign), else 0. NaN keeps its sign, and a
 //   payload given in "nan(...)" as glibc sets it. Finite numbers are rounded
-//   correctly: the C library's strtod is given only the number found, its
-//   digits past those that can matter folded into one.
+//   correctly: hexadecimal ones by the core itself, decimal ones by the C
+//   library's strtod, given only the number found, its digits past those that
+//   can matter folded into one.
 #pragma once
 
 #include <cstdint>

@@ -48,7 +48,8 @@ double HeatIndex(double temperatureC, double humidityPct) {
     if (simple < 80) {
         return FahrenheitToCelsius(simple.value());
     }
-    // The Rothfusz regression, one term at a time.
+    // The Rothfusz regression, one term at a time; the squares as products,
+    // the correctly rounded square that pow(x, 2) also gives.
     const Real f2 = f * f;
     const Real h2 = h * h;
     Real hi = h * 10.14333127 + f * 2.04901523;

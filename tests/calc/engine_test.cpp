@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "keypad_fixture.h"
@@ -92,6 +95,40 @@ TEST(CalcEngine, EvaluateAppliesTheOperationAndZeroesTheOperands) {
         EXPECT_EQ(G17(e.m_operand1), "0");
         EXPECT_EQ(G17(e.m_operand2), "0");
         EXPECT_EQ(e.m_operation, c.operation);
+    }
+}
+
+// The NaN a user sees is the same on every machine: one made by the operation
+// has the sign bit set ("-nan", as x86 makes it); one that was an operand
+// comes through with its sign, the left one of two.
+TEST(CalcEngine, NaNsAreTheSameOnEveryMachine) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct NanCase {
+        const char* what;
+        double left;
+        int operation;
+        double right;
+        std::uint64_t bits;
+    };
+    const std::array<NanCase, 8> cases = {{
+        {"zero over zero", 0, OP_DIVIDE, 0, 0xfff8000000000000},
+        {"infinity minus infinity", kInf, OP_SUBTRACT, kInf, 0xfff8000000000000},
+        {"minus infinity plus infinity", -kInf, OP_ADD, kInf, 0xfff8000000000000},
+        {"zero times infinity", 0, OP_MULTIPLY, kInf, 0xfff8000000000000},
+        {"nan plus one", nan, OP_ADD, 1, 0x7ff8000000000000},
+        {"two times -nan", 2, OP_MULTIPLY, -nan, 0xfff8000000000000},
+        {"nan minus -nan", nan, OP_SUBTRACT, -nan, 0x7ff8000000000000},
+        {"-nan over nan", -nan, OP_DIVIDE, nan, 0xfff8000000000000},
+    }};
+    for (const NanCase& c : cases) {
+        CCalcEngine e;
+        e.Push(c.left);
+        e.Push(c.right);
+        e.m_operation = c.operation;
+        e.Evaluate();
+        std::uint64_t bits;
+        std::memcpy(&bits, &e.m_result, sizeof bits);
+        EXPECT_EQ(bits, c.bits) << c.what;
     }
 }
 

@@ -152,6 +152,88 @@ TEST(ReadNumber, TableOfTexts) {
     }
 }
 
+// Hexadecimal texts the core rounds itself: ties and what breaks them far
+// down, the ends of the range, subnormals with more significant bits than a
+// double holds (which not every C library's strtod rounds right).
+TEST(ReadNumber, HardHexadecimalTexts) {
+    const ReadCase cases[] = {
+        {"0x1.00000000000008p0", 0x3ff0000000000000},  // a tie, to even
+        {"0x1.000000000000080000000000001p0", 0x3ff0000000000001},
+        {"0x1.00000000000018p0", 0x3ff0000000000002},  // a tie, to even
+        {"0x1.0000000000000fffffffffffffffffp0", 0x3ff0000000000001},
+        {"0x1.fffffffffffff7ffffp1023", 0x7fefffffffffffff},
+        {"0x1.fffffffffffff8p1023", 0x7ff0000000000000},  // rounds up past the largest
+        {"0xffffffffffffffffp0", 0x43f0000000000000},
+        {"0x00000000000000000000000001p-1", 0x3fe0000000000000},
+        {"0x123456789abcdef0123456789p-1100", 0x01323456789abcdf},
+        {"0x0.0000000000001p-1022", 0x0000000000000001},
+        {"0x1.23456789abcdefp-1060", 0x00000000000048d1},
+        {"0x1.23456789abcdefp-1070", 0x0000000000000012},
+        {"-0x1.23456789abcdefp-1065", 0x8000000000000247},
+        // Three that emscripten's strtod rounds the other way.
+        {"0x1.0e4b576d7p-1044", 0x000000004392d5db},
+        {"0x1.f54fd3656871dac2fp-1044", 0x000000007d53f4d9},
+        {"0x1.30fa8982357ed2cp-1044", 0x000000004c3ea261},
+        {"0x0.8p-1074", 0x0000000000000000},  // half the least subnormal: to even
+        {"0x0.80000001p-1074", 0x0000000000000001},
+        {"0x0.7ffffffffffffffffffffp-1074", 0x0000000000000000},
+        {"0x1.8p-1074", 0x0000000000000002},
+        {"0x2.8p-1075", 0x0000000000000001},
+        {"0x1.ffffffffffffe8p-1023", 0x000fffffffffffff},
+        {"0x1.fffffffffffffp-1023", 0x0010000000000000},  // up into the normals
+        {"0x0.fffffffffffff8p-1022", 0x0010000000000000},
+    };
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(Bits(ReadNumber(c.text)), c.bits) << '"' << c.text << '"';
+        ExpectSameAsAtof(c.text);
+    }
+    // Longer than the exponent's clamp: the digits count before it applies.
+    const std::string zeros(30000, '0');
+    struct LongCase {
+        std::string text;
+        std::uint64_t bits;
+    };
+    const LongCase longCases[] = {
+        {"0x1" + zeros + "p-120000", 0x3ff0000000000000},
+        {"0x1" + zeros + zeros + "p-240000", 0x3ff0000000000000},
+        {"0x0." + zeros + "1p120004", 0x3ff0000000000000},
+        {"-0x" + zeros + "1p-1074", 0x8000000000000001},
+        {"0x1.00000000000008" + zeros + "p0", 0x3ff0000000000000},
+        {"0x1.00000000000008" + zeros + "1p0", 0x3ff0000000000001},
+    };
+    for (const LongCase& c : longCases) {
+        EXPECT_EQ(Bits(ReadNumber(c.text)), c.bits) << c.text.substr(0, 40);
+        ExpectSameAsAtof(c.text);
+    }
+}
+
+// Made-up hexadecimal texts, many of them subnormal or near a tie: glibc's
+// atof reads each the same.
+TEST(ReadNumber, MadeUpHexadecimalTextsAsGlibcReadsThem) {
+    if (!kGlibc) {
+        GTEST_SKIP() << "atof of this C library is not the one followed";
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    std::mt19937 random(18);
+    for (int n = 0; n < 50000; ++n) {
+        std::string text = random() % 2 ? "0x" : "-0X";
+        // Leading digits, mostly 1 then zeros or fs, so that ties come up.
+        const int digits = static_cast<int>(random() % 40);
+        for (int i = 0; i < digits; ++i) {
+            const unsigned r = random() % 8;
+            text += r < 3 ? '0' : (r < 5 ? 'f' : (r == 5 ? '8' : kHex[random() % 16]));
+            if (i == static_cast<int>(random() % 20)) {
+                text += '.';
+            }
+        }
+        if (random() % 4 != 0) {
+            const int exponent = static_cast<int>(random() % 2300) - 1200;
+            text += "p" + std::to_string(exponent);
+        }
+        ExpectSameAsAtof(text);
+    }
+}
+
 // Texts far longer than a double's digits: every digit can still decide a
 // tie, and a long run of zeros can be made up for by the exponent.
 TEST(ReadNumber, LongTexts) {

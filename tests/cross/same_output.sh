@@ -2,12 +2,12 @@
 # Plays the same sessions through this machine's script driver and through a
 # cross-built one run under an emulator, and fails unless every output is the
 # same bytes. Sessions: the given files (a file of "session NAME" blocks is
-# split into one session a block), 200 formula-heavy sessions, and the
-# example in the driver's text form.
-# Usage: same_output.sh qemu-aarch64|wine CROSS_DRIVER MISSING NATIVE_DRIVER TOOLS_DIR SESSION...
+# split into one session a block), the first in the driver's text form too,
+# and standard input's bytes.
+# Usage: same_output.sh qemu-aarch64|wine CROSS_DRIVER MISSING NATIVE_DRIVER SESSION...
 set -euo pipefail
-emulator=$1 cross=$2 missing=$3 native=$4 tools=$5 example=$6
-shift 5
+emulator=$1 cross=$2 missing=$3 native=$4 example=$5
+shift 4
 
 case "$emulator" in
     qemu-aarch64)
@@ -40,7 +40,6 @@ for file in "$@"; do
         cp "$file" "$work/file$((n += 1)).skelmar"
     fi
 done
-python3 "$tools/formula_sessions.py" 200 2026 > "$work/formulas.skelmar"
 
 # compare NAME ARGS...: the native and the cross driver on ARGS, each reading
 # the file $input on standard input.
