@@ -47,8 +47,9 @@ windows=(g++-mingw-w64-x86-64 wine wine64 nsis)
 # packages beside this machine's (multiarch, added below only for this group,
 # where the package is built); qemu-user runs the arm64 driver in the tests.
 arm64=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 qt6-tools-dev:arm64)
-# CI's tests build the core for both and run it under wine and qemu-user.
-ci+=("${windows[@]}" g++-aarch64-linux-gnu qemu-user)
+# CI's tests also run the Windows program and its installer under wine, and
+# list the zip (unzip).
+ci+=(wine64 nsis unzip)
 case "$want" in
     run) ;;
     web) packages=("${web[@]}") ;;
