@@ -73,8 +73,6 @@ MainWindow::MainWindow(CSkelmarApp& app, const Translation* translation)
     m_tabs = CreateWindowExW(mirrored, WC_TABCONTROLW, L"",
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0, 0, 0,
                              m_hwnd, nullptr, instance, nullptr);
-    SendMessageW(m_tabs, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                 TRUE);
     pagekit::Sheet& sheet = m_app.Sheet();
     m_pages.resize(static_cast<size_t>(sheet.GetPageCount()));
     for (int i = 0; i < sheet.GetPageCount(); ++i) {
@@ -142,6 +140,8 @@ void MainWindow::Layout() {
         page.bottom = std::max(page.bottom, static_cast<LONG>(tmpl.cy));
     }
     MapDialogRect(dialog, &page);
+    // The tab labels in the pages' own font, at the pages' scale.
+    SendMessageW(m_tabs, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), TRUE);
     RECT margin{0, 0, kMarginUnits, kMarginUnits};
     MapDialogRect(dialog, &margin);
 
@@ -293,11 +293,14 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DPICHANGED: {
-            // Per-monitor DPI: the suggested frame for the new screen.
+            // Per-monitor DPI: Windows scales the pages' dialogs and their
+            // fonts itself; the window moves to the suggested place, then
+            // takes the size of the pages at the new scale.
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top,
                          suggested->right - suggested->left, suggested->bottom - suggested->top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
+            Layout();
             return 0;
         }
         case WM_CLOSE:
