@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever of the build and test tools is
-# missing. Usage: scripts/deps.sh [run|test|package|web|ci] [COMMAND TO RUN AGAIN]
+# missing. Usage: scripts/deps.sh [run|test|package|web|windows|arm64|ci]
+# [COMMAND TO RUN AGAIN]
 # Installing needs root: as root it runs apt-get itself, otherwise through
 # sudo; without sudo it says what to run instead. apt-get's own output goes to
 # a log file, named on each line.
@@ -46,13 +47,26 @@ web=(emscripten libgtest-dev chromium firefox-esr fonts-dejavu-core python3)
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
     web+=(nodejs npm)
 fi
+# Windows: mingw-w64 cross-builds the programs, wine runs them for the tests
+# (wine64: the 64-bit loader, which is all they need), NSIS makes the
+# installer.
+windows=(g++-mingw-w64-x86-64 wine wine64 nsis)
+# The arm64 package (a Raspberry Pi): Debian's cross compiler and Qt's arm64
+# packages beside this machine's (multiarch, added below only for this group,
+# where the package is built); qemu-user runs the arm64 driver in the tests.
+arm64=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 qt6-tools-dev:arm64)
+# CI's tests also run the Windows program and its installer under wine, and
+# list the zip (unzip).
+ci+=(wine64 nsis unzip)
 case "$want" in
     run) ;;
     web) packages+=("${web[@]}") ;;
+    windows) packages+=("${windows[@]}") ;;
+    arm64) packages+=("${arm64[@]}") ;;
     package) packages+=(dpkg-dev file) ;;
     test) packages+=("${tests[@]}") ;;
     ci) packages+=("${tests[@]}" "${ci[@]}" "${web[@]}") ;;
-    *) echo "usage: $0 [run|test|package|web|ci]" >&2; exit 2 ;;
+    *) echo "usage: $0 [run|test|package|web|windows|arm64|ci]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -64,7 +78,11 @@ need_locale=0
 if [ "$want" = test ] || [ "$want" = ci ]; then
     locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' || need_locale=1
 fi
-[ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ] && exit 0
+need_arch=0
+if [ "$want" = arm64 ]; then
+    dpkg --print-foreign-architectures | grep -qx arm64 || need_arch=1
+fi
+[ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ] && [ $need_arch -eq 0 ] && exit 0
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -97,6 +115,9 @@ step() {
         exit 1
     fi
 }
+if [ $need_arch -eq 1 ]; then
+    step "adding the arm64 architecture (multiarch)" dpkg --add-architecture arm64
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     step "updating the package lists" apt-get update
     step "installing ${#missing[@]} packages: ${missing[*]}" \

@@ -444,6 +444,141 @@ Without options it opens its window.</source>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 %3</source>
+        <translation>تم حفظ %1، %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 recalled, %2 %3</source>
+        <translation>تم استرجاع %1، %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>ليس عددًا</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>ما لا نهاية</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>سالب ما لا نهاية</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>بالمئة</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>درجة الحرارة</translation>
+    </message>
+    <message>
+        <source>Dew point</source>
+        <translation>نقطة الندى</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>الرطوبة النسبية</translation>
+    </message>
+    <message>
+        <source>Heat index</source>
+        <translation>مؤشر الحرارة</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>سرعة الرياح</translation>
+    </message>
+    <message>
+        <source>Wind chill</source>
+        <translation>برودة الرياح</translation>
+    </message>
+    <message>
+        <source>Sea-level pressure</source>
+        <translation>الضغط عند سطح البحر</translation>
+    </message>
+    <message>
+        <source>Observed pressure</source>
+        <translation>الضغط المرصود</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <source>Pressure altitude</source>
+        <translation>ارتفاع الضغط</translation>
+    </message>
+    <message>
+        <source>degrees Fahrenheit</source>
+        <translation>درجة فهرنهايت</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>درجة مئوية</translation>
+    </message>
+    <message>
+        <source>kelvin</source>
+        <translation>كلفن</translation>
+    </message>
+    <message>
+        <source>miles per hour</source>
+        <translation>ميل في الساعة</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>عقدة</translation>
+    </message>
+    <message>
+        <source>kilometers per hour</source>
+        <translation>كيلومتر في الساعة</translation>
+    </message>
+    <message>
+        <source>meters per second</source>
+        <translation>متر في الثانية</translation>
+    </message>
+    <message>
+        <source>inches of mercury</source>
+        <translation>بوصة زئبق</translation>
+    </message>
+    <message>
+        <source>millimeters of mercury</source>
+        <translation>مليمتر زئبق</translation>
+    </message>
+    <message>
+        <source>millibars</source>
+        <translation>مليبار</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>قدم</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>متر</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>بوصة</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>سنتيمتر</translation>
+    </message>
+    <message>
+        <source>millimeters</source>
+        <translation>مليمتر</translation>
+    </message>
+</context>
+<context>
     <name>Tooltip</name>
     <message>
         <source>Set the memory to 0</source>

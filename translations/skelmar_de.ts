@@ -444,6 +444,141 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 %3</source>
+        <translation>%1 gespeichert, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 recalled, %2 %3</source>
+        <translation>%1 abgerufen, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>minus unendlich</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Dew point</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Heat index</source>
+        <translation>Hitzeindex</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Wind chill</source>
+        <translation>Windchill</translation>
+    </message>
+    <message>
+        <source>Sea-level pressure</source>
+        <translation>Luftdruck auf Meereshöhe</translation>
+    </message>
+    <message>
+        <source>Observed pressure</source>
+        <translation>Stationsdruck</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Pressure altitude</source>
+        <translation>Druckhöhe</translation>
+    </message>
+    <message>
+        <source>degrees Fahrenheit</source>
+        <translation>Grad Fahrenheit</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>Grad Celsius</translation>
+    </message>
+    <message>
+        <source>kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>miles per hour</source>
+        <translation>Meilen pro Stunde</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>kilometers per hour</source>
+        <translation>Kilometer pro Stunde</translation>
+    </message>
+    <message>
+        <source>meters per second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>inches of mercury</source>
+        <translation>Zoll Quecksilbersäule</translation>
+    </message>
+    <message>
+        <source>millimeters of mercury</source>
+        <translation>Millimeter Quecksilbersäule</translation>
+    </message>
+    <message>
+        <source>millibars</source>
+        <translation>Millibar</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+</context>
+<context>
     <name>Tooltip</name>
     <message>
         <source>Set the memory to 0</source>

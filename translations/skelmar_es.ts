@@ -444,6 +444,141 @@ precipitación. Sin opciones abre su ventana.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 %3</source>
+        <translation>Se guardó %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 recalled, %2 %3</source>
+        <translation>Se recuperó %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>infinito</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>menos infinito</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Dew point</source>
+        <translation>Punto de rocío</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Humedad relativa</translation>
+    </message>
+    <message>
+        <source>Heat index</source>
+        <translation>Índice de calor</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Velocidad del viento</translation>
+    </message>
+    <message>
+        <source>Wind chill</source>
+        <translation>Sensación térmica</translation>
+    </message>
+    <message>
+        <source>Sea-level pressure</source>
+        <translation>Presión a nivel del mar</translation>
+    </message>
+    <message>
+        <source>Observed pressure</source>
+        <translation>Presión observada</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <source>Pressure altitude</source>
+        <translation>Altitud de presión</translation>
+    </message>
+    <message>
+        <source>degrees Fahrenheit</source>
+        <translation>grados Fahrenheit</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>grados Celsius</translation>
+    </message>
+    <message>
+        <source>kelvin</source>
+        <translation>kelvin</translation>
+    </message>
+    <message>
+        <source>miles per hour</source>
+        <translation>millas por hora</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>nudos</translation>
+    </message>
+    <message>
+        <source>kilometers per hour</source>
+        <translation>kilómetros por hora</translation>
+    </message>
+    <message>
+        <source>meters per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>inches of mercury</source>
+        <translation>pulgadas de mercurio</translation>
+    </message>
+    <message>
+        <source>millimeters of mercury</source>
+        <translation>milímetros de mercurio</translation>
+    </message>
+    <message>
+        <source>millibars</source>
+        <translation>milibares</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>millimeters</source>
+        <translation>milímetros</translation>
+    </message>
+</context>
+<context>
     <name>Tooltip</name>
     <message>
         <source>Set the memory to 0</source>

@@ -444,6 +444,141 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 %3</source>
+        <translation>%1 en mémoire, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 recalled, %2 %3</source>
+        <translation>Rappel : %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>infini</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>moins l&apos;infini</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Dew point</source>
+        <translation>Point de rosée</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>Heat index</source>
+        <translation>Indice de chaleur</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Vitesse du vent</translation>
+    </message>
+    <message>
+        <source>Wind chill</source>
+        <translation>Refroidissement éolien</translation>
+    </message>
+    <message>
+        <source>Sea-level pressure</source>
+        <translation>Pression au niveau de la mer</translation>
+    </message>
+    <message>
+        <source>Observed pressure</source>
+        <translation>Pression observée</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Pressure altitude</source>
+        <translation>Altitude-pression</translation>
+    </message>
+    <message>
+        <source>degrees Fahrenheit</source>
+        <translation>degrés Fahrenheit</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>degrés Celsius</translation>
+    </message>
+    <message>
+        <source>kelvin</source>
+        <translation>kelvins</translation>
+    </message>
+    <message>
+        <source>miles per hour</source>
+        <translation>milles à l&apos;heure</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>nœuds</translation>
+    </message>
+    <message>
+        <source>kilometers per hour</source>
+        <translation>kilomètres par heure</translation>
+    </message>
+    <message>
+        <source>meters per second</source>
+        <translation>mètres par seconde</translation>
+    </message>
+    <message>
+        <source>inches of mercury</source>
+        <translation>pouces de mercure</translation>
+    </message>
+    <message>
+        <source>millimeters of mercury</source>
+        <translation>millimètres de mercure</translation>
+    </message>
+    <message>
+        <source>millibars</source>
+        <translation>millibars</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>millimeters</source>
+        <translation>millimètres</translation>
+    </message>
+</context>
+<context>
     <name>Tooltip</name>
     <message>
         <source>Set the memory to 0</source>

@@ -444,6 +444,141 @@ precipitação. Sem opções, abre sua janela.</translation>
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 %3</source>
+        <translation>Armazenou-se %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 recalled, %2 %3</source>
+        <translation>Recuperou-se %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>não é um número</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>infinito</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>menos infinito</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por cento</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Dew point</source>
+        <translation>Ponto de orvalho</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Umidade relativa</translation>
+    </message>
+    <message>
+        <source>Heat index</source>
+        <translation>Índice de calor</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Velocidade do vento</translation>
+    </message>
+    <message>
+        <source>Wind chill</source>
+        <translation>Sensação térmica</translation>
+    </message>
+    <message>
+        <source>Sea-level pressure</source>
+        <translation>Pressão ao nível do mar</translation>
+    </message>
+    <message>
+        <source>Observed pressure</source>
+        <translation>Pressão observada</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Pressure altitude</source>
+        <translation>Altitude-pressão</translation>
+    </message>
+    <message>
+        <source>degrees Fahrenheit</source>
+        <translation>graus Fahrenheit</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>graus Celsius</translation>
+    </message>
+    <message>
+        <source>kelvin</source>
+        <translation>kelvin</translation>
+    </message>
+    <message>
+        <source>miles per hour</source>
+        <translation>milhas por hora</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>nós</translation>
+    </message>
+    <message>
+        <source>kilometers per hour</source>
+        <translation>quilômetros por hora</translation>
+    </message>
+    <message>
+        <source>meters per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>inches of mercury</source>
+        <translation>polegadas de mercúrio</translation>
+    </message>
+    <message>
+        <source>millimeters of mercury</source>
+        <translation>milímetros de mercúrio</translation>
+    </message>
+    <message>
+        <source>millibars</source>
+        <translation>milibares</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pés</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>polegadas</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>millimeters</source>
+        <translation>milímetros</translation>
+    </message>
+</context>
+<context>
     <name>Tooltip</name>
     <message>
         <source>Set the memory to 0</source>

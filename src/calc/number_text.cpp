@@ -1,6 +1,7 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +48,20 @@ std::string Printed(const char* format, double value) {
     }
     char buffer[40];
     const int n = std::snprintf(buffer, sizeof buffer, format, value);
-    return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    const std::string_view printed(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    // printf writes the decimal point of the program's locale, which the
+    // Linux window's toolkit sets to the user's ("91,0977" in German, read
+    // back as 91): the display keeps the calculator's own point everywhere.
+    const std::string_view point = std::localeconv()->decimal_point;
+    const std::size_t at =
+        point.empty() || point == "." ? std::string_view::npos : printed.find(point);
+    if (at == std::string_view::npos) {
+        return std::string(printed);
+    }
+    std::string text(printed.substr(0, at));
+    text += '.';
+    text += printed.substr(at + point.size());
+    return text;
 }
 
 char Lower(char c) {

@@ -61,6 +61,9 @@ bool Page::OnCommand(int id, int notifyCode) {
         for (const CommandEntry& entry : map->entries) {
             if (entry.id == id) {
                 entry.handler(*this);
+                if (m_commandView != nullptr) {
+                    m_commandView->CommandDone(id);
+                }
                 return true;
             }
         }

@@ -73,6 +73,16 @@ class CheckView {
     ~CheckView() = default;
 };
 
+// Told after each command a page ran, by a click or a key alike, so that a
+// window can tell a screen reader what it did.
+class CommandView {
+  public:
+    virtual void CommandDone(int id) = 0;
+
+  protected:
+    ~CommandView() = default;
+};
+
 class Page {
   public:
     static const RuntimeClass runtimeClass;
@@ -123,6 +133,7 @@ class Page {
     void SetCheckView(CheckView* view) { m_checkView = view; }
     // How many times a radio button's check has changed.
     unsigned CheckChanges() const { return m_checkChanges; }
+    void SetCommandView(CommandView* view) { m_commandView = view; }
 
   protected:
     static const CommandMap messageMap;  // empty: the root of every chain
@@ -138,6 +149,7 @@ class Page {
     std::unordered_map<int, ListBox*> m_listBoxes;
     CheckView* m_checkView = nullptr;
     unsigned m_checkChanges = 0;
+    CommandView* m_commandView = nullptr;
 };
 
 // Declares run-time class information and the command table of a page class.

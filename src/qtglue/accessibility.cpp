@@ -7,9 +7,12 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
+#include "app/announcement.h"
+#include "calc/basepage.h"
 #include "qtglue/main_window.h"
 #include "qtglue/translation.h"
 #include "res/resource.h"
@@ -240,16 +243,19 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
 // the old text as removed, the new one as inserted, even when they are equal,
 // so that a repeated result is heard again. A screen reader speaks such an
 // insertion only where it echoes a typed key, even on the display with the
-// focus: the window's notice tells each new text too, wherever the focus is.
+// focus: the window's notice tells, wherever the focus is, what the core
+// says of the command (the quantity and unit of a result, a Store, or the
+// new value alone), or the new text where no command wrote it (a paste).
 // The text a page takes back as its tab is shown is no result of the user's
 // and is not told.
-class DisplayAnnouncer : public QObject {
+class DisplayAnnouncer : public QObject, public pagekit::CommandView {
   public:
     explicit DisplayAnnouncer(QAbstractItemView& display)
         : QObject(&display), m_display(&display), m_shown(DisplayText(display)) {
         QAbstractItemModel* model = display.model();
         const auto changed = [this] {
             m_changed = true;
+            m_writtenSinceCommand = true;
             Schedule();
         };
         connect(model, &QAbstractItemModel::modelReset, this, changed);
@@ -257,6 +263,31 @@ class DisplayAnnouncer : public QObject {
         connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
         connect(model, &QAbstractItemModel::dataChanged, this, changed);
         display.installEventFilter(this);
+    }
+    ~DisplayAnnouncer() override {
+        if (m_page != nullptr) {
+            m_page->SetCommandView(nullptr);
+        }
+    }
+    DisplayAnnouncer(const DisplayAnnouncer&) = delete;
+    DisplayAnnouncer& operator=(const DisplayAnnouncer&) = delete;
+
+    void Follow(CSkelmarBasePropertyPage& page) {
+        m_page = &page;
+        page.SetCommandView(this);
+    }
+
+    // Composed as the command ends, while the display and the checked
+    // units are as it left them, so that two commands in one turn of the
+    // event loop are each told.
+    void CommandDone(int id) override {
+        if (m_page != nullptr) {
+            m_said << QString::fromStdString(
+                Announcement(*m_page, id, m_writtenSinceCommand, Lookup()));
+        }
+        m_writtenSinceCommand = false;
+        m_command = true;
+        Schedule();
     }
 
   protected:
@@ -277,37 +308,64 @@ class DisplayAnnouncer : public QObject {
         }
     }
 
+    static SpokenLookup Lookup() {
+        return [](std::string_view english) {
+            return Translated(kSpokenContext, english).toStdString();
+        };
+    }
+
     void Announce() {
         m_scheduled = false;
         const bool quiet = m_quiet;
         m_quiet = false;
-        if (!m_changed || m_display == nullptr) {
+        QStringList said;
+        said.swap(m_said);
+        const bool command = m_command;
+        m_command = false;
+        const bool changed = m_changed;
+        m_changed = false;
+        // A text no command wrote: a paste's (or a tab's, which is quiet).
+        const bool uncommanded = m_writtenSinceCommand;
+        m_writtenSinceCommand = false;
+        if (m_display == nullptr || (!changed && !command)) {
             return;
         }
-        m_changed = false;
-        const QString old = m_shown;
-        m_shown = DisplayText(*m_display);
-        if (!old.isEmpty()) {
-            QAccessibleTextRemoveEvent removed(m_display, 0, old);
-            QAccessible::updateAccessibility(&removed);
+        if (changed) {
+            const QString old = m_shown;
+            m_shown = DisplayText(*m_display);
+            if (!old.isEmpty()) {
+                QAccessibleTextRemoveEvent removed(m_display, 0, old);
+                QAccessible::updateAccessibility(&removed);
+            }
+            if (!m_shown.isEmpty()) {
+                QAccessibleTextInsertEvent inserted(m_display, 0, m_shown);
+                QAccessible::updateAccessibility(&inserted);
+            }
         }
-        if (!m_shown.isEmpty()) {
-            QAccessibleTextInsertEvent inserted(m_display, 0, m_shown);
-            QAccessible::updateAccessibility(&inserted);
+        if (quiet || !QAccessible::isActive() || !m_display->isVisible()) {
+            return;
         }
-        if (!quiet && !m_shown.isEmpty() && QAccessible::isActive() && m_display->isVisible()) {
-            if (auto* status = m_display->window()->findChild<ResultStatus*>(
-                    kStatusName, Qt::FindDirectChildrenOnly)) {
-                status->Tell(m_shown);
+        if (uncommanded) {
+            said << QString::fromStdString(SpokenNumber(m_shown.toStdString(), Lookup()));
+        }
+        auto* status =
+            m_display->window()->findChild<ResultStatus*>(kStatusName, Qt::FindDirectChildrenOnly);
+        for (const QString& text : said) {
+            if (status != nullptr && !text.isEmpty()) {
+                status->Tell(text);
             }
         }
     }
 
     QPointer<QAbstractItemView> m_display;
+    CSkelmarBasePropertyPage* m_page = nullptr;
     QString m_shown;
     bool m_scheduled = false;
-    bool m_changed = false;  // the display was written since the last announcement
-    bool m_quiet = false;    // the display was just shown
+    bool m_changed = false;              // the display was written since the last announcement
+    bool m_quiet = false;                // the display was just shown
+    bool m_command = false;              // a command ran since the last announcement
+    bool m_writtenSinceCommand = false;  // the display was written since the last command
+    QStringList m_said;                  // what the commands since then said
 };
 
 // Qt makes and keeps a widget's interface at its first accessibility event
@@ -350,6 +408,18 @@ void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTem
             // Made as a list before it was named the display.
             DropOtherInterface<DisplayAccessible>(*view);
             new DisplayAnnouncer(*view);
+        }
+    }
+}
+
+void AnnounceCommands(pagekit::Page& page, QWidget& display) {
+    auto* calculator = dynamic_cast<CSkelmarBasePropertyPage*>(&page);
+    if (calculator == nullptr) {
+        return;
+    }
+    for (QObject* child : display.children()) {
+        if (auto* announcer = dynamic_cast<DisplayAnnouncer*>(child)) {
+            announcer->Follow(*calculator);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "pagekit/page.h"
 #include "res/templates.h"
 
 class QWidget;
@@ -23,6 +24,11 @@ void InstallAccessibility(QWidget& window);
 // caption is a symbol, its tooltip (which is also its accessible
 // description), and, for the display, the announcements of its changes.
 void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTemplate& control);
+
+// Lets the display's announcements say what each command of `page` did (a
+// calculator page; nothing for another). Called once the page's display
+// has been described.
+void AnnounceCommands(pagekit::Page& page, QWidget& display);
 
 // The text a display widget shows: its one line, or empty.
 QString DisplayText(const QWidget& display);

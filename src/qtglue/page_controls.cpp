@@ -170,6 +170,9 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
     ConnectRadioGroups();
     SetTabOrder();
     m_page.SetCheckView(this);
+    if (QWidget* display = Control(skelmar::IDC_DISPLAY)) {
+        AnnounceCommands(m_page, *display);
+    }
 }
 
 void PageControls::MakeWidgets(const DialogUnits& units, QStyle* style) {

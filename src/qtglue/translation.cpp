@@ -1,5 +1,7 @@
 #include "qtglue/translation.h"
 
+#include "app/announcement.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -162,6 +164,43 @@ const char* const kTooltips[] = {
     QT_TRANSLATE_NOOP("Tooltip", "Show precipitation in millimeters, converting the shown number"),
 };
 
+// What a screen reader is told of a command's result (src/app/announcement).
+const char* const kSpoken[] = {
+    QT_TRANSLATE_NOOP("Spoken", "%1 %2 %3"),
+    QT_TRANSLATE_NOOP("Spoken", "%1 stored, %2 %3"),
+    QT_TRANSLATE_NOOP("Spoken", "%1 recalled, %2 %3"),
+    QT_TRANSLATE_NOOP("Spoken", "%1, %2"),
+    QT_TRANSLATE_NOOP("Spoken", "not a number"),
+    QT_TRANSLATE_NOOP("Spoken", "infinity"),
+    QT_TRANSLATE_NOOP("Spoken", "minus infinity"),
+    QT_TRANSLATE_NOOP("Spoken", "percent"),
+    QT_TRANSLATE_NOOP("Spoken", "Temperature"),
+    QT_TRANSLATE_NOOP("Spoken", "Dew point"),
+    QT_TRANSLATE_NOOP("Spoken", "Relative humidity"),
+    QT_TRANSLATE_NOOP("Spoken", "Heat index"),
+    QT_TRANSLATE_NOOP("Spoken", "Wind speed"),
+    QT_TRANSLATE_NOOP("Spoken", "Wind chill"),
+    QT_TRANSLATE_NOOP("Spoken", "Sea-level pressure"),
+    QT_TRANSLATE_NOOP("Spoken", "Observed pressure"),
+    QT_TRANSLATE_NOOP("Spoken", "Altitude"),
+    QT_TRANSLATE_NOOP("Spoken", "Pressure altitude"),
+    QT_TRANSLATE_NOOP("Spoken", "degrees Fahrenheit"),
+    QT_TRANSLATE_NOOP("Spoken", "degrees Celsius"),
+    QT_TRANSLATE_NOOP("Spoken", "kelvin"),
+    QT_TRANSLATE_NOOP("Spoken", "miles per hour"),
+    QT_TRANSLATE_NOOP("Spoken", "knots"),
+    QT_TRANSLATE_NOOP("Spoken", "kilometers per hour"),
+    QT_TRANSLATE_NOOP("Spoken", "meters per second"),
+    QT_TRANSLATE_NOOP("Spoken", "inches of mercury"),
+    QT_TRANSLATE_NOOP("Spoken", "millimeters of mercury"),
+    QT_TRANSLATE_NOOP("Spoken", "millibars"),
+    QT_TRANSLATE_NOOP("Spoken", "feet"),
+    QT_TRANSLATE_NOOP("Spoken", "meters"),
+    QT_TRANSLATE_NOOP("Spoken", "inches"),
+    QT_TRANSLATE_NOOP("Spoken", "centimeters"),
+    QT_TRANSLATE_NOOP("Spoken", "millimeters"),
+};
+
 // The About text's lines but the program's name and version and the
 // copyright line, which stay as they are.
 const char* const kAboutLines[] = {
@@ -283,6 +322,9 @@ std::span<const char* const> MarkedTexts(std::string_view context) {
     }
     if (context == kAboutContext) {
         return kAboutLines;
+    }
+    if (context == skelmar::kSpokenContext) {
+        return kSpoken;
     }
     return {};
 }

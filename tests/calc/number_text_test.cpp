@@ -3,6 +3,7 @@
 // glibc, its atof is asked as well, on the tables and on made-up texts.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -365,6 +366,23 @@ TEST(FormatValue, TableOfNumbers) {
             EXPECT_EQ(Bits(ReadNumber(FormatExact(c.value))), Bits(c.value)) << c.exact;
         }
     }
+}
+
+// The Linux window's toolkit sets the C library's locale to the user's, whose
+// printf may write a decimal comma: the display shows the calculator's point
+// all the same, and what it shows reads back as the number shown.
+TEST(FormatValue, KeepsThePointInALocaleWithADecimalComma) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)";
+    }
+    const std::string shown = FormatValue(91.09765810000002);
+    const std::string exact = FormatExact(-0.1);
+    const double read = ReadNumber(shown);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(shown, "91.0977");
+    EXPECT_EQ(exact, "-0.10000000000000001");
+    EXPECT_EQ(Bits(read), Bits(91.0977));
 }
 
 }  // namespace

@@ -581,19 +581,27 @@ void AccessTest::resultsAreToldWhereverTheFocusIs() {
     type(store, "9*2=");
     QCOMPARE(told(), (QStringList{"9", "2", "18"}));
     Click(m_session->window, IDC_CELSIUS);
-    QCOMPARE(told(), QStringList{"-7.77778"});
+    QCOMPARE(told(), QStringList{"degrees Celsius, -7.77778"});
     store->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(store, Qt::Key_Escape);  // an empty display says nothing
     type(store, "2+2==");
     QCOMPARE(told(), (QStringList{"2", "2", "4", "4"}));
     QCOMPARE(QApplication::focusWidget(), store);
 
-    // Store shows nothing new; Recall and a paste do.
+    // Store shows nothing new but is told with its quantity and unit, as
+    // Recall and Calculate are; an infinity is told in words.
     Click(m_session->window, IDC_STORE_TEMPERATURE);
-    QCOMPARE(told(), QStringList());
+    QCOMPARE(told(), QStringList{"Temperature stored, 4 degrees Celsius"});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     Click(m_session->window, IDC_RECALL_TEMPERATURE);
-    QCOMPARE(told(), QStringList{"4"});
+    QCOMPARE(told(), QStringList{"Temperature recalled, 4 degrees Celsius"});
+    type(QApplication::focusWidget(), "50");
+    Click(m_session->window, IDC_STORE_HUMIDITY);
+    Click(m_session->window, IDC_CALC_DEW_POINT);
+    QCOMPARE(told(), (QStringList{"5", "50", "Relative humidity stored, 50 percent",
+                                  "Dew point -5.50078 degrees Celsius"}));
+    type(QApplication::focusWidget(), "1/0=");
+    QCOMPARE(told(), (QStringList{"1", "0", "infinity"}));
     QGuiApplication::clipboard()->setText(QStringLiteral("42"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(told(), QStringList{"42"});

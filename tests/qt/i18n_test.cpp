@@ -26,6 +26,7 @@
 #include <clocale>
 #include <memory>
 
+#include "app/announcement.h"
 #include "app/skelmar_app.h"
 #include "qtglue/group_frame.h"
 #include "qtglue/main_window.h"
@@ -295,7 +296,8 @@ void I18nTest::translationsAreFinished() {
         sources << qMakePair(message.context, message.source);
     }
     for (const char* context : {skelmar::qtglue::kCaptionContext, skelmar::qtglue::kNameContext,
-                                skelmar::qtglue::kTooltipContext, skelmar::qtglue::kAboutContext}) {
+                                skelmar::qtglue::kTooltipContext, skelmar::qtglue::kAboutContext,
+                                skelmar::kSpokenContext}) {
         for (const QString& text : Marked(context)) {
             QVERIFY2(sources.contains(qMakePair(QString::fromLatin1(context), text)),
                      qPrintable(QStringLiteral("missing: %1: %2").arg(context, text)));
@@ -348,6 +350,13 @@ void I18nTest::everyShownTextIsMarked() {
         }
     }
     QCOMPARE(Marked(skelmar::qtglue::kAboutContext), about);
+
+    // What the core composes a screen reader's announcements of.
+    QSet<QString> spoken;
+    for (const std::string_view text : skelmar::SpokenTexts()) {
+        spoken << FromView(text);
+    }
+    QCOMPARE(Marked(skelmar::kSpokenContext), spoken);
 }
 
 void I18nTest::windowSpeaksTheLanguage_data() {

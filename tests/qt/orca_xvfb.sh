@@ -3,8 +3,10 @@
 # speech only written to its debug file, no synthesizer needed), the keys are
 # typed with xdotool, and what Orca said is read from its SPEECH OUTPUT lines.
 # Every new display text is heard once, wherever the focus is: on a unit
-# button, on a Store, Recall or Calculate button, on the display itself;
-# and a tab change, which only carries the number over, says none.
+# button, on a Store, Recall or Calculate button, on the display itself,
+# after a key and after a mouse click alike; a result with its quantity and
+# unit, a Store too; and a tab change, which only carries the number over,
+# says none.
 #
 #   orca_xvfb.sh SKELMAR-BINARY
 #
@@ -64,6 +66,30 @@ typed() {
         sleep 0.15
         settle
     done
+}
+
+# A mouse click on the push button named NAME (its place read from the
+# accessibility tree), spoken before the next step.
+click() {
+    at=$(/usr/bin/python3 - "$1" <<'EOF'
+import sys
+import pyatspi
+app = next(a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "skelmar")
+def walk(node):
+    yield node
+    for child in node:
+        if child:
+            yield from walk(child)
+button = next(n for n in walk(app) if n.name == sys.argv[1] and n.getRoleName() == "push button"
+              and n.getState().contains(pyatspi.STATE_SHOWING))
+box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+print(box.x + box.width // 2, box.y + box.height // 2)
+EOF
+) || fail "no button $1 to click"
+    # shellcheck disable=SC2086 # x and y
+    xdotool mousemove $at click 1 || fail "xdotool click on $1"
+    sleep 0.15
+    settle
 }
 
 if [ "${1:-}" = --session ]; then
@@ -138,6 +164,14 @@ EOF
     settle
     keys Escape
     typed '7*6='
+    # Mouse clicks: the focus moves onto each button clicked; a second "="
+    # shows the same sum, heard again.
+    click Clear
+    click 9
+    click Add
+    click 1
+    click Equals
+    click Equals
     sleep 1
     settle
 
@@ -150,17 +184,21 @@ EOF
     spoken="$XDG_RUNTIME_DIR/spoken"
     sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$heard" >"$spoken"
     [ -s "$spoken" ] || fail "Orca said nothing (its log: $(tail -n 5 "$log"))"
-    # Orca says a key as "3 " and a shown text as "3.": the numbers heard, in
-    # order, each result once.
-    numbers=$(grep -E '^-?[0-9][0-9.e+-]*\.$' "$spoken" | tr '\n' ' ')
-    expected='1. 12. 3. 15. 2. 21. 212. 100. 212. 8. 86. 6. 60. 91.0977. 91.0977. 60. 60.'
-    expected="$expected 7. 6. 42. "
-    if [ "$numbers" != "$expected" ]; then
+    # Orca says a key as "3 " and a shown text as "3.": what the window told,
+    # in order, each once.
+    told=$(grep -E '^(-?[0-9][0-9.e+-]*|[A-Za-z ]+ (stored|recalled), .*|Heat index [0-9].*|degrees [A-Za-z]+, .*)\.$' "$spoken" |
+        tr '\n' '|')
+    expected='1.|12.|3.|15.|2.|21.|212.|degrees Celsius, 100.|degrees Fahrenheit, 212.|8.|86.|'
+    expected="${expected}Temperature stored, 86 degrees Fahrenheit.|6.|60.|"
+    expected="${expected}Relative humidity stored, 60 percent.|Heat index 91.0977 degrees Fahrenheit.|"
+    expected="${expected}91.0977.|Relative humidity recalled, 60 percent.|60.|7.|6.|42.|"
+    expected="${expected}9.|1.|10.|10.|"
+    if [ "$told" != "$expected" ]; then
         echo "Orca said:"
         sed 's/^/    /' "$spoken"
-        fail "the display texts heard are '$numbers', not '$expected'"
+        fail "what the window told is heard as '$told', not '$expected'"
     fi
-    echo "ok: Orca heard every display text once: $numbers"
+    echo "ok: Orca heard every result once, after keys and clicks: $told"
     grep -q '^Celsius\.$' "$spoken" || fail "Orca did not say the focused Celsius"
     echo "PASS: results heard with the focus on buttons, radio buttons and the display"
     exit 0

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Plays the same sessions through this machine's script driver and through a
+# cross-built one run under an emulator, and fails unless every output is the
+# same bytes. Sessions: the given files (a file of "session NAME" blocks is
+# split into one session a block), the first in the driver's text form too,
+# and standard input's bytes.
+# Usage: same_output.sh qemu-aarch64|wine CROSS_DRIVER MISSING NATIVE_DRIVER SESSION...
+set -euo pipefail
+emulator=$1 cross=$2 missing=$3 native=$4 example=$5
+shift 4
+
+case "$emulator" in
+    qemu-aarch64)
+        command -v qemu-aarch64 >/dev/null ||
+            { echo "skipped: qemu-aarch64 is not installed (Debian's qemu-user)"; exit 77; }
+        run=(qemu-aarch64 -L /usr/aarch64-linux-gnu) ;;
+    wine)
+        wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+        [ -x "$wine64" ] || { echo "skipped: wine64 is not installed (Debian's wine and wine64)"; exit 77; }
+        export WINEPREFIX
+        WINEPREFIX=$(dirname "$(dirname "$cross")")/wine
+        export WINEDEBUG=-all
+        run=("$wine64") ;;
+    *) echo "same_output.sh: no emulator $emulator" >&2; exit 2 ;;
+esac
+[ -e "$cross" ] || { echo "skipped: $missing, so $cross was not built"; exit 77; }
+if [ "$emulator" = wine ]; then
+    # The prefix's first start takes seconds, and says so on the terminal.
+    "$wine64" wineboot -i >/dev/null 2>&1 || true
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+n=0
+for file in "$@"; do
+    if grep -q '^session ' "$file"; then
+        awk -v dir="$work" '/^session /{n++; f=sprintf("%s/block%04d.skelmar", dir, n); next}
+                             f{print > f}' "$file"
+    else
+        cp "$file" "$work/file$((n += 1)).skelmar"
+    fi
+done
+
+# compare NAME ARGS...: the native and the cross driver on ARGS, each reading
+# the file $input on standard input.
+input=/dev/null
+compare() {
+    local name=$1
+    shift
+    "$native" "$@" < "$input" > "$work/native.out" 2>&1 || echo "exit $?" >> "$work/native.out"
+    "${run[@]}" "$cross" "$@" < "$input" > "$work/cross.out" 2>&1 ||
+        echo "exit $?" >> "$work/cross.out"
+    if ! cmp -s "$work/native.out" "$work/cross.out"; then
+        echo "FAIL: $name: the $emulator driver's output differs from this machine's:"
+        diff "$work/native.out" "$work/cross.out" | head -n 8 || true
+        failed=$((failed + 1))
+    fi
+}
+failed=0 count=0
+for session in "$work"/*.skelmar; do
+    compare "$(basename "$session")" "$session"
+    count=$((count + 1))
+done
+compare "the example as text" --text "$example"
+# Standard input byte for byte: a byte order mark, carriage returns, a Ctrl+Z
+# (the end of a text file to Windows' C library), a line it cannot read.
+printf '\xef\xbb\xbftype 1\r\ntype 2\x1a3=\r\ndump\nclick IDC_NOTHING\ndump\n' > "$work/crlf"
+input=$work/crlf
+compare "standard input" -
+if [ "$failed" -gt 0 ]; then
+    echo "$failed of $((count + 2)) sessions differ"
+    exit 1
+fi
+echo "$((count + 2)) sessions: the same bytes from the $emulator driver"
