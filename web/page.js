@@ -6,6 +6,7 @@ import { kEnglish, translateTexts } from "./i18n.js";
 import { messagesOf, WM_CHAR, WM_KEYDOWN } from "./keys.js";
 import { pasteNumber } from "./paste.js";
 import { pageTexts, programTexts } from "./texts.js";
+import { makeToolbar } from "./toolbar.js";
 
 // A dialog laid out in two halves: the quantity's buttons on the left (up to
 // x = 162) and the keypad, display and tape on the right. Where the whole
@@ -121,6 +122,7 @@ class PageView {
         const frames = page.controls.filter((control) => control.kind === "group");
         // Each frame's element, made when its first control is placed.
         const frameNodes = new Map();
+        const toolbars = [];
         const holderOf = (control) => {
             let best = null;
             for (const frame of frames) {
@@ -135,12 +137,15 @@ class PageView {
             if (frameNodes.has(frame)) {
                 return frameNodes.get(frame);
             }
-            let frameNode;
+            // Each frame a toolbar named by its caption (see toolbar.js); a
+            // frame without one is named by its first and last control.
+            const frameNode = element("div", { class: "frame" });
             if (frame.caption) {
-                frameNode = element("fieldset", { class: "frame" },
-                                    element("legend", {}, frame.caption));
+                const id = `frame-${index}-${frameNodes.size}`;
+                frameNode.append(element("span", { class: "legend", id }, frame.caption));
+                toolbars.push({ frameNode, label: { id } });
             } else {
-                frameNode = element("div", { class: "frame" });
+                toolbars.push({ frameNode, label: null });
             }
             frameNode.append(element("div", { class: "frame-line", "aria-hidden": "true" }));
             frameNodes.set(frame, frameNode);
@@ -170,6 +175,12 @@ class PageView {
             }
         }
         this.orderPanel(panel, frameNodes);
+        for (const { frameNode, label } of toolbars) {
+            const named = [...frameNode.querySelectorAll("button, input")];
+            const name = (control) => control.getAttribute("aria-label") || control.textContent;
+            makeToolbar(frameNode, label || { text: named.length === 0 ? this.texts.caption
+                                                                        : `${name(named[0])} – ${name(named.at(-1))}` });
+        }
         return panel;
     }
 
@@ -254,7 +265,9 @@ class PageView {
                         "aria-label": control.accessibleName,
                         // Numbers read left to right in every language.
                         dir: "ltr",
-                        tabindex: control.tabStop ? "0" : undefined,
+                        // Focusable also where it is no Tab stop: a click
+                        // on it keeps the keys with the calculator.
+                        tabindex: control.tabStop ? "0" : "-1",
                         "data-name": control.name,
                     });
                     panel.display = display;
@@ -390,6 +403,18 @@ class PageView {
     }
 
     listen() {
+        // The focus coming into the page, from the address bar or another
+        // window, with none of its controls focused, goes to the shown tab,
+        // as Tab would take it: a screen reader then passes the keys typed
+        // to the calculator instead of reading the page with them.
+        const enter = () => {
+            const at = document.activeElement;
+            if (document.hasFocus() && (at === null || at === document.body || at === document.documentElement)) {
+                this.tabs[this.shownTab]?.focus({ preventScroll: true });
+            }
+        };
+        window.addEventListener("focus", enter);
+        enter();
         document.addEventListener("keydown", (event) => this.onKey(event));
         document.addEventListener("copy", (event) => this.onCopy(event));
         document.addEventListener("paste", (event) => this.onPaste(event));
