@@ -22,6 +22,9 @@ tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
 # The accessibility tests turn Qt's accessibility on in-process (Qt's private
 # platform header) and paste in a German locale.
 tests+=(qt6-base-private-dev locales)
+# Orca reads the page to speech-dispatcher's silent module, which plays to
+# libao's null driver.
+tests+=(speech-dispatcher libao4)
 # CI also fuzzes (clang), times the start against xcalc (x11-apps), runs the
 # window on a headless Wayland compositor, and builds and checks the package.
 ci=(clang libclang-rt-14-dev x11-apps weston
