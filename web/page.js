@@ -497,6 +497,9 @@ class PageView {
             }
             this.fitCaptions();
             this.shownDisplayChanges = -1;
+            // The tab row scrolls sideways on a narrow screen: the shown tab
+            // in view.
+            this.tabs[state.tab].scrollIntoView({ block: "nearest", inline: "nearest" });
         }
         const panel = this.panels[state.tab];
         const checked = new Set(state.checked);

@@ -385,7 +385,7 @@ for (const browserName of browsers) {
         // other target nor another such circle. (A desktop browser's scroll
         // bar takes from the 360 pixels what a phone's does not.)
         for (const [width, height, what] of [[360, 640, "a small phone"], [640, 360, "200 % zoom"], [1280, 720, "a desktop"]]) {
-            it(`${what} (${width} x ${height}): no horizontal scrolling, every control inside and large enough`, async () => {
+            it(`${what} (${width} x ${height}): no horizontal scrolling, the tabs in one row, every control inside and large enough`, async () => {
                 await open({ width, height });
                 const problems = [];
                 for (let i = 0; i < tabNames.length; ++i) {
@@ -404,6 +404,16 @@ for (const browserName of browsers) {
                         const centre = (t) => [t.box.left + t.box.width / 2, t.box.top + t.box.height / 2];
                         const distanceToBox = ([x, y], box) => Math.hypot(Math.max(box.left - x, 0, x - box.right),
                                                                           Math.max(box.top - y, 0, y - box.bottom));
+                        // The tabs in one row, which scrolls sideways: each
+                        // scrolled to comes whole into view.
+                        const tabs = targets.filter((t) => t.node.getAttribute("role") === "tab");
+                        if (new Set(tabs.map((t) => Math.round(t.box.top))).size !== 1) {
+                            out.push(`${name}: the tabs take more than one row`);
+                        }
+                        for (const target of tabs) {
+                            target.node.scrollIntoView({ block: "nearest", inline: "nearest" });
+                            target.box = target.node.getBoundingClientRect();
+                        }
                         for (const target of targets) {
                             const { box, label } = target;
                             if (box.left < 0 || box.right > width + 0.5) {
