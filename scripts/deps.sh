@@ -30,6 +30,9 @@ tests+=(libx11-dev procps python3)
 # The look test in the styles and platform theme of a GNOME desktop: the
 # Adwaita styles (and their high-contrast ones) and the GTK theme's colours.
 tests+=(adwaita-qt6 qt6-gtk-platformtheme)
+# Orca reads the page to speech-dispatcher's silent module, which plays to
+# libao's null driver.
+tests+=(speech-dispatcher libao4)
 # CI also fuzzes (clang), times the start against xcalc (x11-apps), runs the
 # window on a headless Wayland compositor, and builds and checks the package.
 ci=(clang libclang-rt-14-dev x11-apps weston

@@ -8,6 +8,7 @@ import { kEnglish, tr, translateTexts } from "./i18n.js";
 import { keyPressOf } from "./keys.js";
 import { pasteNumber } from "./paste.js";
 import { pageTexts, programTexts } from "./texts.js";
+import { makeToolbar } from "./toolbar.js";
 
 // WCAG 2.2 target size: the narrowest button (11 units) and the radio rows
 // (10 units) at least 24 CSS pixels.
@@ -93,17 +94,21 @@ class PageView {
         const frames = page.controls.filter((control) => control.kind === "group");
         // Each frame's element, made when its first control is placed.
         const frameNodes = new Map();
+        const toolbars = [];
         const holderOf = (control) => (control.frame >= 0 ? page.controls[control.frame] : null);
         const placeFrame = (frame) => {
             if (frameNodes.has(frame)) {
                 return frameNodes.get(frame);
             }
-            let frameNode;
+            // Each frame a toolbar named by its caption (see toolbar.js); a
+            // frame without one is named by its first and last control.
+            const frameNode = element("div", { class: "frame" });
             if (frame.caption) {
-                frameNode = element("fieldset", { class: "frame" },
-                                    element("legend", {}, frame.caption));
+                const id = `frame-${index}-${frameNodes.size}`;
+                frameNode.append(element("span", { class: "legend", id }, frame.caption));
+                toolbars.push({ frameNode, label: { id } });
             } else {
-                frameNode = element("div", { class: "frame" });
+                toolbars.push({ frameNode, label: null });
             }
             frameNode.append(element("div", { class: "frame-line", "aria-hidden": "true" }));
             frameNodes.set(frame, frameNode);
@@ -133,6 +138,12 @@ class PageView {
             }
         }
         this.orderPanel(panel, frameNodes);
+        for (const { frameNode, label } of toolbars) {
+            const named = [...frameNode.querySelectorAll("button, input")];
+            const name = (control) => control.getAttribute("aria-label") || control.textContent;
+            makeToolbar(frameNode, label || { text: named.length === 0 ? this.texts.caption
+                                                                        : `${name(named[0])} – ${name(named.at(-1))}` });
+        }
         return panel;
     }
 
@@ -217,7 +228,9 @@ class PageView {
                         "aria-label": control.accessibleName,
                         // Numbers read left to right in every language.
                         dir: "ltr",
-                        tabindex: control.tabStop ? "0" : undefined,
+                        // Focusable also where it is no Tab stop: a click
+                        // on it keeps the keys with the calculator.
+                        tabindex: control.tabStop ? "0" : "-1",
                         "data-name": control.name,
                     });
                     this.alignNumbers(display);
@@ -378,6 +391,18 @@ class PageView {
     }
 
     listen() {
+        // The focus coming into the page, from the address bar or another
+        // window, with none of its controls focused, goes to the shown tab,
+        // as Tab would take it: a screen reader then passes the keys typed
+        // to the calculator instead of reading the page with them.
+        const enter = () => {
+            const at = document.activeElement;
+            if (document.hasFocus() && (at === null || at === document.body || at === document.documentElement)) {
+                this.tabs[this.shownTab]?.focus({ preventScroll: true });
+            }
+        };
+        window.addEventListener("focus", enter);
+        enter();
         document.addEventListener("keydown", (event) => this.onKey(event));
         document.addEventListener("copy", (event) => this.onCopy(event));
         document.addEventListener("paste", (event) => this.onPaste(event));
@@ -487,6 +512,9 @@ class PageView {
             this.fitCaptions();
             // Counts are each page's own: all is shown anew.
             this.shown = { display: -1, tape: -1, check: -1 };
+            // The tab row scrolls sideways on a narrow screen: the shown tab
+            // in view.
+            this.tabs[tab].scrollIntoView({ block: "nearest", inline: "nearest" });
         }
         const panel = this.panels[tab];
         const checks = core.checkChanges();

@@ -111,14 +111,15 @@ describe("the page in chromium, with its network and clipboard", { skip }, () =>
                 const picture = new Image();
                 picture.src = new URL(image.src, link.href);
                 await picture.decode();
-                sizes.push(`${image.purpose || image.form_factor} ${image.sizes}=${picture.naturalWidth}x${picture.naturalHeight}`);
+                const natural = `${picture.naturalWidth}x${picture.naturalHeight}`;
+                sizes.push(`${image.purpose || image.form_factor} ${image.sizes === natural ? "as given" : `${image.sizes}, not ${natural}`}`);
             }
             return { id: new URL(data.id, new URL(data.start_url, link.href)).href === new URL("./", link.href).href,
                      name: data.name, short: data.short_name, start: data.start_url, display: data.display, sizes };
         });
         assert.deepEqual(manifest, { id: true, name: "Skelmar", short: "Skelmar", start: "./", display: "standalone",
-                                     sizes: ["any 192x192=192x192", "any 512x512=512x512", "maskable 512x512=512x512",
-                                             "narrow 720x1586=720x1586", "wide 1280x800=1280x800"] });
+                                     sizes: ["any as given", "any as given", "maskable as given", "narrow as given",
+                                             "wide as given"] });
     });
 
     // The cache the site's worker names, and what the manifest names that the

@@ -141,23 +141,45 @@ for (const browserName of browsers) {
             }
         });
 
-        it("Tab goes through the controls in the template's order, a unit group once", async () => {
+        it("Tab goes through the groups in the template's order, each group once", async () => {
             await open();
             await tab.focus("#tab-0");
             const order = [];
-            for (let i = 0; i < 27; ++i) {
+            for (let i = 0; i < 9; ++i) {
                 await tab.press("Tab");
                 order.push(await tab.evaluate(() => document.activeElement.dataset.name || document.activeElement.id));
             }
-            const keypad = ["IDC_CLEAR", "IDC_CLEAR_ENTRY", "IDC_BACKSPACE", "IDC_MEMORY_CLEAR", "IDC_MEMORY_RECALL",
-                            "IDC_MEMORY_STORE", "IDC_DIGIT7", "IDC_DIGIT8", "IDC_DIGIT9", "IDC_MULTIPLY", "IDC_DIGIT4",
-                            "IDC_DIGIT5", "IDC_DIGIT6", "IDC_SUBTRACT", "IDC_DIGIT1", "IDC_DIGIT2", "IDC_DIGIT3", "IDC_ADD",
-                            "IDC_DIGIT0", "IDC_SIGN", "IDC_POINT", "IDC_DIVIDE", "IDC_EQUALS"];
-            assert.deepEqual(order, [
-                "IDC_FAHRENHEIT", "IDC_STORE_TEMPERATURE", "IDC_STORE_DEW_POINT", "IDC_STORE_HUMIDITY",
-                "IDC_RECALL_TEMPERATURE", "IDC_RECALL_DEW_POINT", "IDC_RECALL_HUMIDITY", "IDC_CALC_HEAT_INDEX",
-                "IDC_CALC_DEW_POINT", "IDC_CALC_HUMIDITY", ...keypad, "IDC_TAPE", "IDC_DISPLAY",
-            ].slice(0, 27));
+            assert.deepEqual(order, ["IDC_FAHRENHEIT", "IDC_STORE_TEMPERATURE", "IDC_RECALL_TEMPERATURE",
+                                     "IDC_CALC_HEAT_INDEX", "IDC_CLEAR", "IDC_MEMORY_CLEAR", "IDC_DIGIT7", "IDC_TAPE",
+                                     "IDC_DISPLAY"]);
+        });
+
+        it("each frame is a named toolbar: the arrow keys, Home and End move in it, Tab comes back to the last", async () => {
+            await open();
+            const toolbars = await tab.evaluate(() => [...document.querySelectorAll("#panel-0 [role=toolbar]")].map((bar) => {
+                const label = bar.getAttribute("aria-labelledby");
+                return label ? document.getElementById(label).textContent : bar.getAttribute("aria-label");
+            }));
+            assert.deepEqual(toolbars, ["Units", "Store", "Recall", "Calculate", "Clear – Backspace",
+                                        "Memory clear – Memory store", "7 – Equals"]);
+            await tab.focus("#panel-0 [data-name=IDC_DIGIT7]");
+            const at = [];
+            const focused = () => tab.evaluate(() => document.activeElement.dataset.name);
+            for (const key of ["ArrowRight", "ArrowDown", "ArrowLeft", "End", "ArrowRight", "ArrowLeft", "Home", "ArrowLeft"]) {
+                await tab.press(key);
+                at.push(await focused());
+            }
+            // Out of the keypad and back: to the key last focused.
+            await tab.press("ArrowLeft");
+            await tab.press("Tab");
+            await tab.page.keyboard.down("Shift");
+            await tab.press("Tab");
+            await tab.page.keyboard.up("Shift");
+            at.push(await focused());
+            assert.deepEqual(at, ["IDC_DIGIT8", "IDC_DIGIT9", "IDC_DIGIT8", "IDC_EQUALS", "IDC_DIGIT7", "IDC_EQUALS",
+                                  "IDC_DIGIT7", "IDC_EQUALS", "IDC_DIVIDE"]);
+            // The arrow keys type nothing: the display is still empty.
+            assert.equal((await shown(tab)).display, "");
         });
 
         it("the tab list: arrow keys, Home and End move and show a tab", async () => {
@@ -222,12 +244,12 @@ for (const browserName of browsers) {
 
         it("radio buttons: one name per group, the group named by its frame", async () => {
             await open();
-            const groups = await tab.evaluate(() => [...document.querySelectorAll("#panel-1 fieldset")]
-                .filter((fieldset) => fieldset.querySelector("input"))
-                .map((fieldset) => ({
-                    legend: fieldset.querySelector("legend").textContent,
-                    names: [...new Set([...fieldset.querySelectorAll("input")].map((input) => input.name))].length,
-                    count: fieldset.querySelectorAll("input").length,
+            const groups = await tab.evaluate(() => [...document.querySelectorAll("#panel-1 [role=toolbar]")]
+                .filter((frame) => frame.querySelector("input"))
+                .map((frame) => ({
+                    legend: document.getElementById(frame.getAttribute("aria-labelledby")).textContent,
+                    names: [...new Set([...frame.querySelectorAll("input")].map((input) => input.name))].length,
+                    count: frame.querySelectorAll("input").length,
                 })));
             assert.deepEqual(groups, [
                 { legend: "Wind Speed Units", names: 1, count: 4 },
@@ -428,7 +450,7 @@ for (const browserName of browsers) {
         // other target nor another such circle. (A desktop browser's scroll
         // bar takes from the 360 pixels what a phone's does not.)
         for (const [width, height, what] of [[360, 640, "a small phone"], [640, 360, "200 % zoom"], [1280, 720, "a desktop"]]) {
-            it(`${what} (${width} x ${height}): no horizontal scrolling, every control inside and large enough`, async () => {
+            it(`${what} (${width} x ${height}): no horizontal scrolling, the tabs in one row, every control inside and large enough`, async () => {
                 await open({ width, height });
                 const problems = [];
                 for (let i = 0; i < tabNames.length; ++i) {
@@ -447,6 +469,16 @@ for (const browserName of browsers) {
                         const centre = (t) => [t.box.left + t.box.width / 2, t.box.top + t.box.height / 2];
                         const distanceToBox = ([x, y], box) => Math.hypot(Math.max(box.left - x, 0, x - box.right),
                                                                           Math.max(box.top - y, 0, y - box.bottom));
+                        // The tabs in one row, which scrolls sideways: each
+                        // scrolled to comes whole into view.
+                        const tabs = targets.filter((t) => t.node.getAttribute("role") === "tab");
+                        if (new Set(tabs.map((t) => Math.round(t.box.top))).size !== 1) {
+                            out.push(`${name}: the tabs take more than one row`);
+                        }
+                        for (const target of tabs) {
+                            target.node.scrollIntoView({ block: "nearest", inline: "nearest" });
+                            target.box = target.node.getBoundingClientRect();
+                        }
                         for (const target of targets) {
                             const { box, label } = target;
                             if (box.left < 0 || box.right > width + 0.5) {

@@ -1,0 +1,189 @@
+// The browser half of orca_xvfb.sh, run inside its session: opens the page in
+// Firefox and Chromium on the virtual X server, comes into it each way a user
+// does, types with xdotool (real key events, which Orca sees first), reads
+// the display back, and at the end checks what Orca said.
+//   node orca_session.mjs SITE-FOLDER
+import { execFileSync } from "node:child_process";
+import { copyFileSync, readFileSync } from "node:fs";
+
+import puppeteer from "puppeteer-core";
+
+import { startServer } from "../../scripts/serve.mjs";
+
+const site = process.argv[2];
+const heard = process.env.SKELMAR_ORCA_HEARD;
+const orca = Number(process.env.SKELMAR_ORCA_PID);
+const firefoxPath = process.env.SKELMAR_FIREFOX || "/usr/bin/firefox-esr";
+const chromiumPath = process.env.SKELMAR_CHROMIUM || "/usr/bin/chromium";
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
+
+// A key at a time, each given time to reach Orca, the page and back.
+async function keys(...names) {
+    for (const name of names) {
+        xdotool("key", name);
+        await pause(400);
+    }
+}
+
+const shown = (page) => page.evaluate(() => document.querySelector("[role=tabpanel]:not([hidden]) .display").textContent);
+
+// The screen point of the centre of what `selector` names, or of a point of
+// the page's background under the sheet.
+async function screenPoint(page, selector) {
+    return page.evaluate((selector) => {
+        // Firefox knows where its content starts on the screen; Chromium's
+        // content is at the bottom of its window, centred.
+        const left = window.mozInnerScreenX ?? window.screenX + (window.outerWidth - window.innerWidth) / 2;
+        const top = window.mozInnerScreenY ?? window.screenY + window.outerHeight - window.innerHeight;
+        if (selector === null) {
+            const sheet = document.getElementById("sheet").getBoundingClientRect();
+            return [Math.round(left + 20), Math.round(top + Math.min(sheet.bottom + 40, window.innerHeight - 10))];
+        }
+        const box = document.querySelector(selector).getBoundingClientRect();
+        return [Math.round(left + box.x + box.width / 2), Math.round(top + box.y + box.height / 2)];
+    }, selector);
+}
+
+async function click(page, selector) {
+    const [x, y] = await screenPoint(page, selector);
+    xdotool("mousemove", String(x), String(y));
+    await pause(200);
+    xdotool("click", "1");
+    await pause(600);
+}
+
+const panel = "[role=tabpanel]:not([hidden])";
+// Each way into the page, after the page is opened anew. Each leaves an
+// empty display, as Escape (Clear) then makes it.
+const waysIn = [
+    ["a click on a key", (page) => click(page, `${panel} [data-name=IDC_CLEAR]`)],
+    ["a click on Store", (page) => click(page, `${panel} [data-name=IDC_STORE_TEMPERATURE]`)],
+    ["a click on a unit", (page) => click(page, `${panel} [data-name=IDC_FAHRENHEIT]`)],
+    ["a click on the display", (page) => click(page, `${panel} [data-name=IDC_DISPLAY]`)],
+    ["a click on the page's background", (page) => click(page, null)],
+    ["Tab from the address bar", (page) => fromAddressBar(page, "Tab")],
+    ["F6 from the address bar", (page) => fromAddressBar(page, "F6")],
+];
+
+// The address bar focused, then KEY pressed until the page has the focus
+// (past the bar's own buttons), as often as a user presses it.
+async function fromAddressBar(page, key) {
+    await keys("ctrl+l");
+    for (let presses = 0; presses < 12; ++presses) {
+        await keys(key);
+        if (await page.evaluate(() => document.hasFocus())) {
+            return;
+        }
+    }
+    throw new Error(`${key} from the address bar never reached the page`);
+}
+
+let sequences = 0;
+async function play(name, launch) {
+    const server = await startServer(site, 0);
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    const browser = await launch();
+    const problems = [];
+    try {
+        const [page] = await browser.pages();
+        // SKELMAR_ORCA_WAYS: only the ways whose words it names (a pattern).
+        const only = new RegExp(process.env.SKELMAR_ORCA_WAYS || ".");
+        for (let round = 1; round <= 2; ++round) {
+            for (const [way, enter] of waysIn.filter(([words]) => only.test(words))) {
+                await page.goto(url);
+                await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
+                await pause(1500);
+                await enter(page);
+                const focused = await page.evaluate(() => {
+                    const at = document.activeElement;
+                    return at ? `${at.tagName.toLowerCase()}${at.id ? `#${at.id}` : ""}${at.dataset?.name ? ` ${at.dataset.name}` : ""}` : "none";
+                });
+                // Each last display given time to be spoken before the next key,
+                // which would cut it short.
+                await keys("Escape", "8", "6", "equal");
+                await pause(1200);
+                const sum = await shown(page);
+                await keys("Escape", "1", "2", "3", "4", "5", "6");
+                await pause(1200);
+                const entry = await shown(page);
+                ++sequences;
+                const line = `${name}, ${way} (focus on ${focused}), round ${round}: "8 6 =" showed ${sum}, "123456" showed ${entry}`;
+                console.log(line);
+                if (sum !== "86" || entry !== "123456") {
+                    problems.push(line);
+                }
+            }
+        }
+    } finally {
+        await browser.close();
+        server.close();
+    }
+    return problems;
+}
+
+const environment = { ...process.env, GNOME_ACCESSIBILITY: "1", ACCESSIBILITY_ENABLED: "1", NO_AT_BRIDGE: "0" };
+const problems = [];
+const browsers = process.env.SKELMAR_ORCA_BROWSERS || "firefox,chromium";
+if (browsers.includes("firefox")) problems.push(...await play("Firefox", () => puppeteer.launch({
+    browser: "firefox",
+    executablePath: firefoxPath,
+    headless: false,
+    protocol: "webDriverBiDi",
+    defaultViewport: null,
+    env: environment,
+    args: ["--width=1200", "--height=850"],
+    extraPrefsFirefox: { "accessibility.force_disabled": -1, "intl.accept_languages": "en-US" },
+})));
+if (browsers.includes("chromium")) problems.push(...await play("Chromium", () => puppeteer.launch({
+    executablePath: chromiumPath,
+    headless: false,
+    defaultViewport: null,
+    // No "controlled by automated test software" bar, which no user has and
+    // which Orca takes for the window's alert.
+    ignoreDefaultArgs: ["--enable-automation"],
+    env: environment,
+    args: ["--force-renderer-accessibility", "--no-first-run", "--window-position=0,0", "--window-size=1200,850",
+           "--password-store=basic",
+           // As root without the sandbox, and without the bar that warns of it.
+           ...(process.getuid?.() === 0 ? ["--no-sandbox", "--test-type"] : [])],
+})));
+
+// Orca writes its debug file as it ends.
+process.kill(orca);
+for (let tries = 0; tries < 100; ++tries) {
+    try {
+        process.kill(orca, 0);
+    } catch {
+        break;
+    }
+    await pause(100);
+}
+if (process.env.SKELMAR_ORCA_DEBUG_COPY) {
+    copyFileSync(heard, process.env.SKELMAR_ORCA_DEBUG_COPY);
+}
+const spoken = [...readFileSync(heard, "utf8").matchAll(/SPEECH OUTPUT: '(.*?)' ?\{'established/g)]
+    .map((match) => match[1].trim());
+// A digit Orca took as its own key moved it through the page's headings.
+const moves = spoken.filter((line) => /heading|Wrapping to/i.test(line));
+// The display, a live region, is heard as its name and number after each key.
+const heardResults = spoken.filter((line) => line === "Display 86").length;
+const heardEntries = spoken.filter((line) => line === "Display 123456").length;
+if (moves.length > 0) {
+    problems.push(`Orca moved through the page instead of passing keys on: ${[...new Set(moves)].join(" / ")}`);
+}
+if (heardResults < sequences || heardEntries < sequences) {
+    problems.push(`Orca said "Display 86" ${heardResults} times and "Display 123456" ${heardEntries} times, ` +
+                  `not once for each of the ${sequences} ways in`);
+}
+if (problems.length > 0) {
+    console.log(`Orca said (${spoken.length} lines):`);
+    for (const line of spoken) {
+        console.log(`    ${line}`);
+    }
+    for (const problem of problems) {
+        console.log(`FAIL: ${problem}`);
+    }
+    process.exit(1);
+}
+console.log(`PASS: every key reached the page, each of ${sequences} ways in; Orca said each result and no move of its own`);

@@ -1,0 +1,54 @@
+// A group of the page's buttons as a toolbar: one Tab stop (the button last
+// used, at first the first), the arrow keys, Home and End moving among its
+// buttons. A screen reader types into a toolbar's buttons rather than reading
+// the page, so the calculator gets every key typed on them. Radio buttons keep
+// their own arrow keys, which check the next unit.
+const kNext = new Set(["ArrowRight", "ArrowDown"]);
+const kPrevious = new Set(["ArrowLeft", "ArrowUp"]);
+
+export function makeToolbar(node, label) {
+    node.setAttribute("role", "toolbar");
+    if (label.id !== undefined) {
+        node.setAttribute("aria-labelledby", label.id);
+    } else {
+        node.setAttribute("aria-label", label.text);
+    }
+    const buttons = () => [...node.querySelectorAll("button:not([disabled])")];
+    const roveTo = (target) => {
+        for (const button of buttons()) {
+            button.tabIndex = button === target ? 0 : -1;
+        }
+    };
+    roveTo(buttons()[0]);
+    node.addEventListener("focusin", (event) => {
+        if (event.target.matches("button")) {
+            roveTo(event.target);
+        }
+    });
+    node.addEventListener("keydown", (event) => {
+        if (!event.target.matches("button") || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
+            return;
+        }
+        const all = buttons();
+        const at = all.indexOf(event.target);
+        // Left is towards the start in a left-to-right page, the end in a
+        // right-to-left one.
+        const rtl = getComputedStyle(node).direction === "rtl";
+        let step = kNext.has(event.key) ? 1 : kPrevious.has(event.key) ? -1 : 0;
+        if (rtl && (event.key === "ArrowLeft" || event.key === "ArrowRight")) {
+            step = -step;
+        }
+        let to;
+        if (step !== 0) {
+            to = all[(at + step + all.length) % all.length];
+        } else if (event.key === "Home") {
+            to = all[0];
+        } else if (event.key === "End") {
+            to = all[all.length - 1];
+        } else {
+            return;
+        }
+        event.preventDefault();
+        to.focus();
+    });
+}
