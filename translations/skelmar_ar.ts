@@ -577,6 +577,10 @@ Without options it opens its window.</source>
         <source>millimeters</source>
         <translation>مليمتر</translation>
     </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>علامة التبويب %1، %2 من %3</translation>
+    </message>
 </context>
 <context>
     <name>Tooltip</name>

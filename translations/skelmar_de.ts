@@ -577,6 +577,10 @@ Ohne Optionen öffnet es sein Fenster.</translation>
         <source>millimeters</source>
         <translation>Millimeter</translation>
     </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>Registerkarte %1, %2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>Tooltip</name>

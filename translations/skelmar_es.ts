@@ -577,6 +577,10 @@ precipitación. Sin opciones abre su ventana.</translation>
         <source>millimeters</source>
         <translation>milímetros</translation>
     </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>Pestaña %1, %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>Tooltip</name>

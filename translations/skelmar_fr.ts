@@ -577,6 +577,10 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
         <source>millimeters</source>
         <translation>millimètres</translation>
     </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>Onglet %1, %2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>Tooltip</name>

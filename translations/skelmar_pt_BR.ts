@@ -577,6 +577,10 @@ precipitação. Sem opções, abre sua janela.</translation>
         <source>millimeters</source>
         <translation>milímetros</translation>
     </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>Guia %1, %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>Tooltip</name>

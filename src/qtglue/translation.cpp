@@ -166,6 +166,7 @@ const char* const kSpoken[] = {
     QT_TRANSLATE_NOOP("Spoken", "%1 stored, %2 %3"),
     QT_TRANSLATE_NOOP("Spoken", "%1 recalled, %2 %3"),
     QT_TRANSLATE_NOOP("Spoken", "%1, %2"),
+    QT_TRANSLATE_NOOP("Spoken", "%1 tab, %2 of %3"),
     QT_TRANSLATE_NOOP("Spoken", "not a number"),
     QT_TRANSLATE_NOOP("Spoken", "infinity"),
     QT_TRANSLATE_NOOP("Spoken", "minus infinity"),

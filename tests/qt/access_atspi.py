@@ -121,6 +121,18 @@ notices = [n.name for n in walk(status) if n.getRoleName() == "notification" and
     if status is not None else None
 check(notices == ["30"], "the status bar shows the notification 30: %s" % notices)
 
+# The tab list holds the five tabs and nothing else (no scroll buttons), so a
+# screen reader says "2 of 5"; the tab shown is the one selected.
+tab_list = next((n for n in walk(frame) if n.getRoleName() == "page tab list"), None)
+tabs = [(tab.getRoleName(), tab.name, tab.getIndexInParent()) for tab in tab_list] \
+    if tab_list is not None else None
+check(tabs == [("page tab", name, i) for i, name in
+               enumerate(["Temperature", "Wind", "Pressure", "Precipitation", "About"])],
+      "the tab list has the five tabs as its children: %s" % tabs)
+check(tab_list is not None
+      and [tab.getState().contains(pyatspi.STATE_SELECTED) for tab in tab_list]
+      == [True, False, False, False, False], "the Temperature tab is the one selected")
+
 # Another tab: the Temperature page's display is no longer showing.
 act(find(frame, "Wind", "page tab"), "Press")
 
@@ -134,6 +146,9 @@ await_true(lambda: not fresh_state(display).contains(pyatspi.STATE_SHOWING)
            and shown_display() is not None, 10)
 wind_display = shown_display()
 check(not showing(display), "the hidden page's display is not showing")
+check(await_true(lambda: fresh_state(tab_list[1]).contains(pyatspi.STATE_SELECTED)
+                 and not fresh_state(tab_list[0]).contains(pyatspi.STATE_SELECTED), 5),
+      "the Wind tab is selected once shown")
 check(wind_display is not None and wind_display.queryText().getText(0, -1) == "30",
       "the Wind page's display shows 30")
 

@@ -613,10 +613,12 @@ void AccessTest::resultsAreToldWhereverTheFocusIs() {
 
     // A tab change carries the number over, which is no new result: on a
     // page shown the first time and on one shown again.
+    // The tab shown is told with its place among the five.
     ClickTab(m_session->window, kWindTab);
+    QCOMPARE(told(), QStringList{"Wind tab, 2 of 5"});
     ClickTab(m_session->window, kTemperatureTab);
     QCOMPARE(DisplayText(m_session->window), QStringLiteral("43"));
-    QCOMPARE(told(), QStringList());
+    QCOMPARE(told(), QStringList{"Temperature tab, 1 of 5"});
 
     // The notices are notifications in a status bar, which no key reaches.
     QWidget* status = m_session->window.findChild<QWidget*>(QStringLiteral("ResultStatus"));
