@@ -392,6 +392,14 @@ Without options it opens its window.</source>
         <source>Result</source>
         <translation>النتيجة</translation>
     </message>
+    <message>
+        <source>Keypad</source>
+        <translation>لوحة الأرقام</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>الذاكرة</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

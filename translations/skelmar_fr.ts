@@ -392,6 +392,14 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

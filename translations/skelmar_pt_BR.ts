@@ -392,6 +392,14 @@ precipitação. Sem opções, abre sua janela.</translation>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado numérico</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -160,11 +160,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                            QStyle* style)
     : QObject(&area), m_page(page), m_area(area) {
     MakeWidgets(units, style);
-    for (const auto& [widget, control] : m_placed) {
-        if (control->kind == ControlKind::GroupBox) {
-            widget->lower();  // behind the controls it frames
-        }
-    }
+    PutInFrames();
     LayOut(units);
     ConnectRadioGroups();
     SetTabOrder();
@@ -194,6 +190,11 @@ void PageControls::MakeWidgets(const DialogUnits& units, QStyle* style) {
                 break;
             case ControlKind::GroupBox:
                 widget = new GroupFrame(Translated(kCaptionContext, control.caption), &m_area);
+                if (control.caption.empty()) {
+                    // The keypad's frames, named by what they hold.
+                    widget->setAccessibleName(
+                        Translated(kNameContext, FrameName(m_page.Template(), control)));
+                }
                 break;
             case ControlKind::ListBox:
                 if (pagekit::ListBox* box = m_page.GetListBox(control.id)) {
@@ -277,6 +278,36 @@ void PageControls::ConnectRadioGroups() {
     }
 }
 
+void PageControls::PutInFrames() {
+    for (const auto& [widget, control] : m_placed) {
+        const ControlTemplate* frame = EnclosingFrame(m_page.Template(), *control);
+        if (frame == nullptr) {
+            continue;
+        }
+        for (const auto& [frameWidget, frameControl] : m_placed) {
+            if (frameControl == frame) {
+                // A screen reader says the frame's name as the focus enters it.
+                widget->setParent(frameWidget);
+                widget->show();
+                break;
+            }
+        }
+    }
+    // The frames and lists in tab order among the area's children, which is
+    // the order a screen reader reads them in.
+    std::vector<QWidget*> ordered;
+    for (QWidget* widget : m_tabOrder) {
+        QWidget* outer = widget;
+        while (outer->parentWidget() != nullptr && outer->parentWidget() != &m_area) {
+            outer = outer->parentWidget();
+        }
+        if (std::find(ordered.begin(), ordered.end(), outer) == ordered.end()) {
+            ordered.push_back(outer);
+            outer->raise();
+        }
+    }
+}
+
 void PageControls::SetTabOrder() {
     for (size_t i = 1; i < m_tabOrder.size(); ++i) {
         QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
@@ -298,6 +329,10 @@ QRect PageControls::Place(const DialogUnits& units, const ControlTemplate& contr
 void PageControls::LayOut(const DialogUnits& units) {
     for (const auto& [widget, control] : m_placed) {
         QRect geometry = Place(units, *control);
+        if (const ControlTemplate* frame = EnclosingFrame(m_page.Template(), *control);
+            frame != nullptr && widget->parentWidget() != &m_area) {
+            geometry.translate(-Place(units, *frame).topLeft());  // within its frame
+        }
         if (control->kind == ControlKind::StaticText) {
             geometry = FitAroundCentre(*widget, geometry, m_area.rect());
         }

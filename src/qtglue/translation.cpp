@@ -64,6 +64,8 @@ const char* const kCaptions[] = {
 // the button's, and the whole word where a translated caption is shortened.
 const char* const kNames[] = {
     QT_TRANSLATE_NOOP("Name", "Clear"),
+    QT_TRANSLATE_NOOP("Name", "Keypad"),
+    QT_TRANSLATE_NOOP("Name", "Memory"),
     QT_TRANSLATE_NOOP("Name", "Clear entry"),
     QT_TRANSLATE_NOOP("Name", "Backspace"),
     QT_TRANSLATE_NOOP("Name", "Memory clear"),

@@ -403,6 +403,36 @@ std::string_view RowCaption(std::span<const ControlTemplate> controls,
 
 }  // namespace
 
+const ControlTemplate* EnclosingFrame(const PageTemplate& page, const ControlTemplate& control) {
+    const ControlTemplate* best = nullptr;
+    for (const ControlTemplate& box : page.controls) {
+        if (box.kind == ControlKind::GroupBox && &box != &control && Contains(box, control) &&
+            (best == nullptr || box.cx * box.cy < best->cx * best->cy)) {
+            best = &box;
+        }
+    }
+    return best;
+}
+
+std::string_view FrameName(const PageTemplate& page, const ControlTemplate& frame) {
+    if (!frame.caption.empty()) {
+        return frame.caption;
+    }
+    struct Held {
+        int id;
+        std::string_view name;
+    };
+    constexpr Held kKeypadFrames[] = {
+        {IDC_CLEAR, "Clear"}, {IDC_MEMORY_CLEAR, "Memory"}, {IDC_DIGIT7, "Keypad"}};
+    for (const auto& [id, name] : kKeypadFrames) {
+        const ControlTemplate* held = FindControl(page, id);
+        if (held != nullptr && EnclosingFrame(page, *held) == &frame) {
+            return name;
+        }
+    }
+    return {};
+}
+
 std::string AccessibleControlName(const PageTemplate& page, const ControlTemplate& control) {
     if (const std::string_view spoken = SpokenName(control.id); !spoken.empty()) {
         return std::string(spoken);

@@ -52,6 +52,15 @@ const ControlTemplate* FindControl(const PageTemplate& page, int id);
 // unknown. 1054 and 1055 each have two names.
 int ControlIdFromName(std::string_view name);
 
+// The group box of `page` that frames `control`: the smallest around it, or
+// nullptr where none is.
+const ControlTemplate* EnclosingFrame(const PageTemplate& page, const ControlTemplate& control);
+
+// The name a screen reader gives the group box `frame` of `page`: its
+// caption, or for the keypad's uncaptioned boxes what they hold ("Clear",
+// "Memory", "Keypad").
+std::string_view FrameName(const PageTemplate& page, const ControlTemplate& frame);
+
 // The name a screen reader gives `control` of `page`: a keypad symbol's
 // spoken name ("Add"), "Display" or "Tape" for the list boxes, else its caption, with the caption
 // of the row's group box in front where the same caption stands on several buttons of the page

@@ -52,6 +52,15 @@ for name, description in [
 display = find(frame, "Display", "text")
 check(display is not None and showing(display), "the display is a text, showing")
 fahrenheit = find(frame, "Fahrenheit", "radio button")
+# Each control inside its frame, a named panel (Qt's grouping), as a screen reader says on
+# entering it.
+for name, group in [("Fahrenheit", "Units"), ("Store Dew Point", "Store"), ("Equals", "Keypad"),
+                    ("Memory recall", "Memory"), ("Clear entry", "Clear")]:
+    node = find(frame, name)
+    parent = node.parent if node is not None else None
+    check(parent is not None and parent.getRoleName() == "panel" and parent.name == group,
+          "%s is in the panel %s (%s %r)" % (name, group, parent.getRoleName() if parent else None,
+                                               parent.name if parent else None))
 celsius = find(frame, "Celsius", "radio button")
 check(checked(fahrenheit) and not checked(celsius), "Fahrenheit is checked at start")
 

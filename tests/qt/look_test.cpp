@@ -338,7 +338,7 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
             if (widget == nullptr) {
                 continue;  // a list box the page does not bind
             }
-            QCOMPARE(widget->geometry(), expected);
+            QCOMPARE(InArea(*widget, *area), expected);
             occupied.push_back(expected);
             if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
                 // The page's own font, unless that cut the caption.
@@ -537,16 +537,32 @@ void LookTest::captionSitsOnTheTopLine() {
 }
 
 void LookTest::framesAreGroupingsNamedByTheirCaptions() {
+    // Each a named grouping and the parent of the controls it frames, so
+    // that a screen reader says where the focus went; the keypad's frames
+    // named by what they hold.
     Session session(Session::ShownOnly);
     QStringList names;
+    QMap<QString, QStringList> held;
     for (GroupFrame* frame : FramesOf(*session.window.PageArea(skelmar::kTemperatureTab))) {
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(frame);
         QVERIFY(told != nullptr);
         QCOMPARE(told->role(), QAccessible::Grouping);
-        names << told->text(QAccessible::Name);
+        const QString name = told->text(QAccessible::Name);
+        names << name;
+        for (int i = 0; i < told->childCount(); ++i) {
+            QCOMPARE(told->child(i)->parent()->object(), frame);
+            held[name] << told->child(i)->text(QAccessible::Name);
+        }
     }
     names.sort();
-    QCOMPARE(names, (QStringList{"", "", "", "Calculate", "Recall", "Store", "Units"}));
+    QCOMPARE(names,
+             (QStringList{"Calculate", "Clear", "Keypad", "Memory", "Recall", "Store", "Units"}));
+    QCOMPARE(held["Units"], (QStringList{"Fahrenheit", "Celsius", "Kelvin"}));
+    QCOMPARE(held["Clear"], (QStringList{"Clear", "Clear entry", "Backspace"}));
+    QCOMPARE(held["Memory"], (QStringList{"Memory clear", "Memory recall", "Memory store"}));
+    QCOMPARE(held["Keypad"].size(), 17);
+    QCOMPARE(held["Calculate"],
+             (QStringList{"Heat Index", "Calculate Dew Point", "Calculate Humidity"}));
 }
 
 void LookTest::frameAndFocusColoursStandOut_data() {

@@ -66,6 +66,10 @@ void BuildEveryPage(qtglue::MainWindow& window) {
     window.Tabs()->setCurrentIndex(shown);
 }
 
+QRect InArea(const QWidget& widget, const QWidget& area) {
+    return {widget.mapTo(&area, QPoint(0, 0)), widget.size()};
+}
+
 std::vector<qtglue::GroupFrame*> FramesOf(const QWidget& area) {
     std::vector<qtglue::GroupFrame*> frames;
     for (QObject* child : area.children()) {

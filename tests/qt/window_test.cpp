@@ -175,7 +175,7 @@ void WindowTest::tabOrderIsTemplateOrder() {
         QStringList chain;
         QWidget* w = first;
         do {
-            if (w->parentWidget() == area && w->focusPolicy() != Qt::NoFocus) {
+            if (area->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) {
                 chain << w->objectName();
             }
             w = w->nextInFocusChain();

@@ -689,5 +689,47 @@ TEST(AccessibleControlName, IsTheSpokenNameTheCaptionOrTheRowAndCaption) {
     }
 }
 
+// Every control but the lists and the About text has a named frame around
+// it, the keypad's uncaptioned ones named by what they hold.
+TEST(FrameName, EveryButtonHasANamedFrame) {
+    struct Case {
+        int page;
+        int id;
+        std::string_view frame;
+    };
+    constexpr Case kCases[] = {
+        {IDD_TEMPERATURE, IDC_CLEAR_ENTRY, "Clear"},
+        {IDD_WIND, IDC_MEMORY_STORE, "Memory"},
+        {IDD_PRESSURE, IDC_EQUALS, "Keypad"},
+        {IDD_TEMPERATURE, IDC_CELSIUS, "Units"},
+        {IDD_TEMPERATURE, IDC_RECALL_HUMIDITY, "Recall"},  // 1054
+        {IDD_PRESSURE, IDC_FEET, "Altitude Units"},        // 1054 too
+        {IDD_WIND, IDC_CELSIUS, "Temperature Units"},
+        {IDD_PRECIPITATION, IDC_CM, "Units"},
+    };
+    for (const Case& c : kCases) {
+        const PageTemplate& page = Page(c.page);
+        const ControlTemplate* control = FindControl(page, c.id);
+        ASSERT_NE(control, nullptr) << c.frame;
+        const ControlTemplate* frame = EnclosingFrame(page, *control);
+        ASSERT_NE(frame, nullptr) << c.frame;
+        EXPECT_EQ(FrameName(page, *frame), c.frame);
+    }
+    for (const PageTemplate& page : AllPageTemplates()) {
+        for (const ControlTemplate& control : page.controls) {
+            const bool framed = control.kind == ControlKind::PushButton ||
+                                control.kind == ControlKind::AutoRadioButton;
+            const ControlTemplate* frame = EnclosingFrame(page, control);
+            if (framed && page.id != IDD_BASE) {
+                EXPECT_TRUE(frame != nullptr && !FrameName(page, *frame).empty())
+                    << page.id << " " << control.name;
+            }
+            if (control.kind == ControlKind::ListBox) {
+                EXPECT_EQ(frame, nullptr) << control.name;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace skelmar
