@@ -552,6 +552,12 @@ void LookTest::framesAreGroupingsNamedByTheirCaptions() {
         for (int i = 0; i < told->childCount(); ++i) {
             QCOMPARE(told->child(i)->parent()->object(), frame);
             held[name] << told->child(i)->text(QAccessible::Name);
+            // A click at its middle finds it, through the frame.
+            auto* control = qobject_cast<QWidget*>(told->child(i)->object());
+            QWidget* area = session.window.PageArea(skelmar::kTemperatureTab);
+            QCOMPARE(session.window.childAt(
+                         area->mapTo(&session.window, InArea(*control, *area).center())),
+                     control);
         }
     }
     names.sort();
