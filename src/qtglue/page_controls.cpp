@@ -19,6 +19,7 @@
 #include "qtglue/contrast_style.h"
 #include "qtglue/group_frame.h"
 #include "qtglue/list_box_model.h"
+#include "qtglue/radio_keys.h"
 #include "qtglue/text.h"
 #include "qtglue/translation.h"
 #include "res/resource.h"
@@ -314,6 +315,7 @@ void PageControls::SetTabOrder() {
     }
     for (QButtonGroup* group : m_radioGroups) {
         KeepTabStopOnCheckedButton(*group);
+        MoveCheckWithArrows(*group);
     }
 }
 

@@ -141,10 +141,11 @@ EOF
     settle
     # The focus starts on Fahrenheit. A sum.
     typed '12+3='
-    # Unit changes by the arrow keys, which move the focus onto Celsius and back.
+    # Unit changes by the arrow keys, which move the focus onto Celsius and back:
+    # Down and Up, as Right and Left do.
     keys Escape
     typed 212
-    keys Right Left
+    keys Down Up
     # Store Temperature, Store Humidity (which show nothing new), Heat Index.
     keys Escape
     typed 86

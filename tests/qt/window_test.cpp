@@ -61,6 +61,8 @@ class WindowTest : public QObject {
     void unconsumedKeysKeepTheirEffect();
     void tabReachesEveryRadioGroupOnce();
     void altitudeUnitsByKeyboard();
+    void arrowsMoveTheCheckWithinARow_data();
+    void arrowsMoveTheCheckWithinARow();
     void shortcutsDoNotStealPageKeys();
     void tabChangesCarryDisplayTapeAndOperation();
     void copyAndPaste_data();
@@ -429,6 +431,64 @@ void WindowTest::altitudeUnitsByKeyboard() {
     Type({Combined(Qt::Key_Tab), Combined(Qt::Key_Left)});
     QCOMPARE(focused(), QStringLiteral("IDC_FEET"));
     QCOMPARE(DisplayText(m_session->window), QStringLiteral("100"));
+}
+
+void WindowTest::arrowsMoveTheCheckWithinARow_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("checked");  // after each press, from the row's first button
+    // The 100 typed, converted at each step: round the row, six digits kept
+    // each time.
+    QTest::addColumn<QString>("shown");
+    const QStringList down{"IDC_KNOTS", "IDC_KMH", "IDC_MPS", "IDC_MPH"};
+    const QStringList up{"IDC_MPS", "IDC_KMH", "IDC_KNOTS", "IDC_MPH"};
+    QTest::newRow("down, round the end") << skelmar::kWindTab << Qt::LeftToRight
+                                         << int(Qt::Key_Down) << down << QStringLiteral("99.9998");
+    QTest::newRow("up, round the start") << skelmar::kWindTab << Qt::LeftToRight << int(Qt::Key_Up)
+                                         << up << QStringLiteral("99.9997");
+    QTest::newRow("right") << skelmar::kWindTab << Qt::LeftToRight << int(Qt::Key_Right) << down
+                           << QStringLiteral("99.9998");
+    QTest::newRow("left") << skelmar::kWindTab << Qt::LeftToRight << int(Qt::Key_Left) << up
+                          << QStringLiteral("99.9997");
+    QTest::newRow("right, mirrored") << skelmar::kWindTab << Qt::RightToLeft << int(Qt::Key_Right)
+                                     << up << QStringLiteral("99.9997");
+    QTest::newRow("down, mirrored") << skelmar::kWindTab << Qt::RightToLeft << int(Qt::Key_Down)
+                                    << down << QStringLiteral("99.9998");
+    QTest::newRow("a row of three")
+        << skelmar::kTemperatureTab << Qt::LeftToRight << int(Qt::Key_Down)
+        << QStringList{"IDC_CELSIUS", "IDC_KELVIN", "IDC_FAHRENHEIT"} << QStringLiteral("100");
+}
+
+void WindowTest::arrowsMoveTheCheckWithinARow() {
+    // As in every platform's radio group: the arrow keys move the focus and
+    // the check along the row, round its ends, and each check runs its
+    // command; the row's other group keeps its check.
+    QFETCH(int, tab);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, key);
+    QFETCH(QStringList, checked);
+    QFETCH(QString, shown);
+    using namespace skelmar;
+    QGuiApplication::setLayoutDirection(direction);
+    ClickTab(m_session->window, tab);
+    const pagekit::Page& page = *m_session->app.Sheet().GetPage(tab);
+    const int first = tab == kWindTab ? IDC_MPH : IDC_FAHRENHEIT;
+    Control(m_session->window, first)->setFocus(Qt::TabFocusReason);
+    Type({Combined(Qt::Key_1), Combined(Qt::Key_0), Combined(Qt::Key_0)});
+    QStringList reached;
+    for (int i = 0; i < checked.size(); ++i) {
+        Type({Combined(static_cast<Qt::Key>(key))});
+        QWidget* focus = QApplication::focusWidget();
+        reached << focus->objectName();
+        QVERIFY(page.IsChecked(ControlIdFromName(focus->objectName().toStdString())));
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(reached, checked);
+    QCOMPARE(DisplayText(m_session->window), shown);
+    if (tab == kWindTab) {
+        QVERIFY(page.IsChecked(IDC_FAHRENHEIT));
+    }
 }
 
 void WindowTest::shortcutsDoNotStealPageKeys() {
