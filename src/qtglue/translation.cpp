@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QtGlobal>
@@ -280,6 +281,30 @@ QTranslator* LoadTranslation(const QStringList& languages) {
             }
             auto* translator = new QTranslator;
             if (translator->load(kPrefix + candidate, kFolder)) {
+                return translator;
+            }
+            delete translator;
+        }
+    }
+    return nullptr;
+}
+
+QTranslator* InstallQtTranslation(const QStringList& languages) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& wanted : languages) {
+        QString language = wanted;
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        QStringList candidates{language};
+        if (const qsizetype cut = language.indexOf(QLatin1Char('_')); cut > 0) {
+            candidates << language.left(cut);
+        }
+        for (const QString& candidate : candidates) {
+            if (candidate == QLatin1String("en") || candidate == QLatin1String("C")) {
+                return nullptr;
+            }
+            auto* translator = new QTranslator(QCoreApplication::instance());
+            if (translator->load(QStringLiteral("qtbase_") + candidate, folder)) {
+                QCoreApplication::installTranslator(translator);
                 return translator;
             }
             delete translator;

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QMap>
@@ -21,6 +22,7 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <clocale>
@@ -221,6 +223,7 @@ class I18nTest : public QObject {
     void everyShownTextIsMarked();
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
+    void qtsOwnTextsInTheLanguageTooOursFirst();
     void numbersKeepTheCalculatorsForm_data();
     void numbersKeepTheCalculatorsForm();
     void captionsShrinkNoMoreThanEnglish_data();
@@ -357,6 +360,20 @@ void I18nTest::everyShownTextIsMarked() {
         spoken << FromView(text);
     }
     QCOMPARE(Marked(skelmar::kSpokenContext), spoken);
+}
+
+void I18nTest::qtsOwnTextsInTheLanguageTooOursFirst() {
+    // Qt's own catalogue names the keys of a shortcut in German; the
+    // program's own Copy and Paste are its own translations.
+    const Language german(QStringLiteral("de"));
+    QVERIFY(german.Loaded());
+    QCOMPARE(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+             QStringLiteral("Strg+C"));
+    QTranslator ours;
+    QVERIFY(ours.load(QStringLiteral("skelmar_de"), QStringLiteral(":/i18n")));
+    for (const char* text : {"&Copy", "&Paste"}) {
+        QCOMPARE(QCoreApplication::translate("QLineEdit", text), ours.translate("QLineEdit", text));
+    }
 }
 
 void I18nTest::windowSpeaksTheLanguage_data() {

@@ -69,6 +69,7 @@ class Language {
 
   private:
     QTranslator* m_translator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;  // Qt's own
     bool m_english = false;
 };
 
