@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <utility>
 
@@ -451,7 +452,13 @@ std::string AccessibleControlName(const PageTemplate& page, const ControlTemplat
     if (row.empty()) {
         return std::string(control.caption);
     }
-    return std::string(row) + ' ' + std::string(control.caption);
+    // The caption first, as shown, then what the button does ("Dew Point,
+    // store dew point"), so that a user who says what a button shows is
+    // understood.
+    std::string doing = std::string(row) + ' ' + std::string(control.caption);
+    std::transform(doing.begin(), doing.end(), doing.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::string(control.caption) + ", " + doing;
 }
 
 int ControlIdFromName(std::string_view name) {

@@ -34,7 +34,7 @@ for node in walk(frame):
 check(roles.get("radio button") == ["Fahrenheit", "Celsius", "Kelvin"],
       "the unit buttons are radio buttons: %s" % roles.get("radio button"))
 check("check box" not in roles, "no check boxes: %s" % roles.get("check box"))
-spoken = ["Clear", "Clear entry", "Backspace", "Memory clear", "Memory recall", "Memory store",
+spoken = ["C, clear", "CE, clear entry", "Backspace", "MC, memory clear", "MR, memory recall", "MS, memory store",
           "7", "8", "9", "Multiply", "4", "5", "6", "Subtract", "1", "2", "3", "Add", "0",
           "Change sign", "Decimal point", "Divide", "Equals"]
 buttons = roles.get("push button", [])
@@ -42,9 +42,9 @@ check(buttons[-len(spoken):] == spoken, "keypad names in words: %s" % buttons[-l
 
 for name, description in [
         ("Heat Index", "Heat index from the kept temperature and humidity (NWS procedure)"),
-        ("Store Dew Point", "Keep the shown number as the dew point"),
-        ("Recall Temperature", "Show the kept temperature in the selected unit"),
-        ("Memory store", "Keep the shown number in the memory")]:
+        ("Dew Point, store dew point", "Keep the shown number as the dew point"),
+        ("Temperature, recall temperature", "Show the kept temperature in the selected unit"),
+        ("MS, memory store", "Keep the shown number in the memory")]:
     node = find(frame, name, "push button")
     check(node is not None and node.description == description,
           "%s is described: %r" % (name, node.description if node else None))
@@ -54,8 +54,8 @@ check(display is not None and showing(display), "the display is a text, showing"
 fahrenheit = find(frame, "Fahrenheit", "radio button")
 # Each control inside its frame, a named panel (Qt's grouping), as a screen reader says on
 # entering it.
-for name, group in [("Fahrenheit", "Units"), ("Store Dew Point", "Store"), ("Equals", "Keypad"),
-                    ("Memory recall", "Memory"), ("Clear entry", "Clear")]:
+for name, group in [("Fahrenheit", "Units"), ("Dew Point, store dew point", "Store"), ("Equals", "Keypad"),
+                    ("MR, memory recall", "Memory"), ("CE, clear entry", "Clear")]:
     node = find(frame, name)
     parent = node.parent if node is not None else None
     check(parent is not None and parent.getRoleName() == "panel" and parent.name == group,

@@ -192,7 +192,8 @@ void AccessTest::roles_data() {
     QTest::newRow("millibar") << kPressureTab << skelmar::IDC_MILLIBAR << radio;
     QTest::newRow("Meters") << kPressureTab << skelmar::IDC_METERS << radio;
     QTest::newRow("mm") << kPrecipitationTab << skelmar::IDC_MM << radio;
-    QTest::newRow("Recall Humidity") << kTemperatureTab << skelmar::IDC_RECALL_HUMIDITY << button;
+    QTest::newRow("Humidity, recall humidity")
+        << kTemperatureTab << skelmar::IDC_RECALL_HUMIDITY << button;
     QTest::newRow("digit") << kTemperatureTab << skelmar::IDC_DIGIT7 << button;
     QTest::newRow("display") << kTemperatureTab << skelmar::IDC_DISPLAY
                              << int(QAccessible::EditableText);
@@ -239,17 +240,17 @@ void AccessTest::keypadNamesInWords_data() {
     QTest::addColumn<QString>("name");
     using namespace skelmar;
     QTest::newRow("C") << IDC_CLEAR << "C"
-                       << "Clear";
+                       << "C, clear";
     QTest::newRow("CE") << IDC_CLEAR_ENTRY << "CE"
-                        << "Clear entry";
+                        << "CE, clear entry";
     QTest::newRow("<-") << IDC_BACKSPACE << "<-"
                         << "Backspace";
     QTest::newRow("MC") << IDC_MEMORY_CLEAR << "MC"
-                        << "Memory clear";
+                        << "MC, memory clear";
     QTest::newRow("MR") << IDC_MEMORY_RECALL << "MR"
-                        << "Memory recall";
+                        << "MR, memory recall";
     QTest::newRow("MS") << IDC_MEMORY_STORE << "MS"
-                        << "Memory store";
+                        << "MS, memory store";
     QTest::newRow("*") << IDC_MULTIPLY << "*"
                        << "Multiply";
     QTest::newRow("-") << IDC_SUBTRACT << "-"

@@ -389,7 +389,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
     QTest::newRow("en") << "en"
                         << QStringList{"Temperature", "Wind", "Pressure", "Precipitation", "About"}
                         << "Temperature"
-                        << "Store Temperature"
+                        << "Temperature, store temperature"
                         << "Add"
                         << "Display"
                         << "Dew point from the kept temperature and humidity"
@@ -397,7 +397,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
     QTest::newRow("de") << "de"
                         << QStringList{"Temperatur", "Wind", "Luftdruck", "Niederschlag", "Über"}
                         << "Temperatur"
-                        << "Temperatur speichern"
+                        << "Temperatur, Temperatur speichern"
                         << "Addieren"
                         << "Anzeige"
                         << "Taupunkt aus gespeicherter Temperatur und Luftfeuchte"
@@ -406,7 +406,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
                         << QStringList{"Température", "Vent", "Pression", "Précipitations",
                                        "À propos"}
                         << "Température"
-                        << "Mémoriser la température"
+                        << "Température, mémoriser la température"
                         << "Additionner"
                         << "Affichage"
                         << "Point de rosée d'après la température et l'humidité gardées"
@@ -415,7 +415,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
                         << QStringList{"Temperatura", "Viento", "Presión", "Precipitación",
                                        "Acerca de"}
                         << "Temperatura"
-                        << "Guardar temperatura"
+                        << "Temperatura, guardar temperatura"
                         << "Sumar"
                         << "Pantalla"
                         << "Punto de rocío a partir de la temperatura y la humedad guardadas"
@@ -424,7 +424,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
                            << QStringList{"Temperatura", "Vento", "Pressão", "Precipitação",
                                           "Sobre"}
                            << "Temperatura"
-                           << "Armazenar temperatura"
+                           << "Temperatura, armazenar temperatura"
                            << "Somar"
                            << "Visor"
                            << "Ponto de orvalho a partir da temperatura e da umidade armazenadas"
@@ -432,7 +432,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
     QTest::newRow("ar") << "ar"
                         << QStringList{"درجة الحرارة", "الرياح", "الضغط الجوي", "الهطول", "حول"}
                         << "درجة الحرارة"
-                        << "تخزين درجة الحرارة"
+                        << "درجة الحرارة، تخزين درجة الحرارة"
                         << "جمع"
                         << "الشاشة"
                         << "نقطة الندى من درجة الحرارة والرطوبة المحفوظتين"
@@ -471,6 +471,20 @@ void I18nTest::windowSpeaksTheLanguage() {
     QCOMPARE(Control(window, skelmar::IDC_ADD)->accessibleName(), addName);
     QCOMPARE(Control(window, skelmar::IDC_DISPLAY)->accessibleName(), display);
     QCOMPARE(Control(window, skelmar::IDC_CALC_DEW_POINT)->toolTip(), dewPointTip);
+    // Every name begins with the caption shown, where that is a word, so that
+    // a user who says what a button shows is understood.
+    BuildEveryPage(window);
+    for (int i = 0; i < window.Tabs()->count(); ++i) {
+        for (const QWidget* widget : window.Controls(i)->TabOrder()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            if (button != nullptr && std::any_of(button->text().begin(), button->text().end(),
+                                                 [](QChar c) { return c.isLetterOrNumber(); })) {
+                QVERIFY2(
+                    button->accessibleName().startsWith(button->text()),
+                    qPrintable(button->accessibleName() + QLatin1String(" / ") + button->text()));
+            }
+        }
+    }
     // Keypad symbols and digits stay as they are.
     for (const int id : {skelmar::IDC_BACKSPACE, skelmar::IDC_SIGN, skelmar::IDC_DIGIT7,
                          skelmar::IDC_MEMORY_STORE, skelmar::IDC_CLEAR_ENTRY}) {

@@ -564,11 +564,12 @@ void LookTest::framesAreGroupingsNamedByTheirCaptions() {
     QCOMPARE(names,
              (QStringList{"Calculate", "Clear", "Keypad", "Memory", "Recall", "Store", "Units"}));
     QCOMPARE(held["Units"], (QStringList{"Fahrenheit", "Celsius", "Kelvin"}));
-    QCOMPARE(held["Clear"], (QStringList{"Clear", "Clear entry", "Backspace"}));
-    QCOMPARE(held["Memory"], (QStringList{"Memory clear", "Memory recall", "Memory store"}));
+    QCOMPARE(held["Clear"], (QStringList{"C, clear", "CE, clear entry", "Backspace"}));
+    QCOMPARE(held["Memory"],
+             (QStringList{"MC, memory clear", "MR, memory recall", "MS, memory store"}));
     QCOMPARE(held["Keypad"].size(), 17);
-    QCOMPARE(held["Calculate"],
-             (QStringList{"Heat Index", "Calculate Dew Point", "Calculate Humidity"}));
+    QCOMPARE(held["Calculate"], (QStringList{"Heat Index", "Dew Point, calculate dew point",
+                                             "Humidity, calculate humidity"}));
 }
 
 void LookTest::frameAndFocusColoursStandOut_data() {

@@ -169,7 +169,7 @@ EOF
     typed '7*6='
     # Mouse clicks: the focus moves onto each button clicked; a second "="
     # shows the same sum, heard again.
-    click Clear
+    click "C, clear"
     click 9
     click Add
     click 1

@@ -190,19 +190,25 @@ void WindowTest::accessibleNames_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("name");
-    QTest::newRow("store row") << 0 << skelmar::IDC_STORE_TEMPERATURE << "Store Temperature";
-    QTest::newRow("recall row") << 0 << skelmar::IDC_RECALL_TEMPERATURE << "Recall Temperature";
-    QTest::newRow("calculate row") << 0 << skelmar::IDC_CALC_HUMIDITY << "Calculate Humidity";
+    QTest::newRow("store row") << 0 << skelmar::IDC_STORE_TEMPERATURE
+                               << "Temperature, store temperature";
+    QTest::newRow("recall row") << 0 << skelmar::IDC_RECALL_TEMPERATURE
+                                << "Temperature, recall temperature";
+    QTest::newRow("calculate row")
+        << 0 << skelmar::IDC_CALC_HUMIDITY << "Humidity, calculate humidity";
     QTest::newRow("calculate dew point")
-        << 0 << skelmar::IDC_CALC_DEW_POINT << "Calculate Dew Point";
+        << 0 << skelmar::IDC_CALC_DEW_POINT << "Dew Point, calculate dew point";
     QTest::newRow("unique caption") << 0 << skelmar::IDC_CALC_HEAT_INDEX << "Heat Index";
     QTest::newRow("radio") << 0 << skelmar::IDC_KELVIN << "Kelvin";
     QTest::newRow("keypad") << 0 << skelmar::IDC_SIGN << "Change sign";
     QTest::newRow("display") << 0 << skelmar::IDC_DISPLAY << "Display";
     QTest::newRow("tape") << 0 << skelmar::IDC_TAPE << "Tape";
-    QTest::newRow("wind store") << 1 << skelmar::IDC_STORE_WIND_SPEED << "Store Wind Speed";
-    QTest::newRow("wind recall") << 1 << skelmar::IDC_RECALL_TEMPERATURE << "Recall Temperature";
-    QTest::newRow("pressure calculate") << 2 << skelmar::IDC_CALC_ALTITUDE << "Calculate Altitude";
+    QTest::newRow("wind store") << 1 << skelmar::IDC_STORE_WIND_SPEED
+                                << "Wind Speed, store wind speed";
+    QTest::newRow("wind recall") << 1 << skelmar::IDC_RECALL_TEMPERATURE
+                                 << "Temperature, recall temperature";
+    QTest::newRow("pressure calculate")
+        << 2 << skelmar::IDC_CALC_ALTITUDE << "Altitude, calculate altitude";
 }
 
 void WindowTest::accessibleNames() {

@@ -1,9 +1,11 @@
 #include "res/templates.h"
 
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -665,17 +667,18 @@ TEST(AccessibleControlName, IsTheSpokenNameTheCaptionOrTheRowAndCaption) {
         std::string_view name;
     };
     constexpr Case kCases[] = {
-        {IDD_TEMPERATURE, IDC_ADD, "Add"},                              // a symbol, in words
-        {IDD_TEMPERATURE, IDC_MEMORY_RECALL, "Memory recall"},          // letters, in words
-        {IDD_TEMPERATURE, IDC_DIGIT7, "7"},                             // a digit says itself
-        {IDD_TEMPERATURE, IDC_STORE_TEMPERATURE, "Store Temperature"},  // caption on three rows
-        {IDD_TEMPERATURE, IDC_RECALL_DEW_POINT, "Recall Dew Point"},
-        {IDD_TEMPERATURE, IDC_CALC_HUMIDITY, "Calculate Humidity"},
+        {IDD_TEMPERATURE, IDC_ADD, "Add"},                          // a symbol, in words
+        {IDD_TEMPERATURE, IDC_MEMORY_RECALL, "MR, memory recall"},  // letters, then words
+        {IDD_TEMPERATURE, IDC_DIGIT7, "7"},                         // a digit says itself
+        {IDD_TEMPERATURE, IDC_STORE_TEMPERATURE,
+         "Temperature, store temperature"},  // caption on three rows
+        {IDD_TEMPERATURE, IDC_RECALL_DEW_POINT, "Dew Point, recall dew point"},
+        {IDD_TEMPERATURE, IDC_CALC_HUMIDITY, "Humidity, calculate humidity"},
         {IDD_TEMPERATURE, IDC_CALC_HEAT_INDEX, "Heat Index"},  // a caption of its own
         {IDD_TEMPERATURE, IDC_CELSIUS, "Celsius"},
-        {IDD_WIND, IDC_STORE_WIND_SPEED, "Store Wind Speed"},
+        {IDD_WIND, IDC_STORE_WIND_SPEED, "Wind Speed, store wind speed"},
         {IDD_WIND, IDC_CALC_WIND_CHILL, "Wind Chill"},
-        {IDD_PRESSURE, IDC_CALC_ALTITUDE, "Calculate Altitude"},
+        {IDD_PRESSURE, IDC_CALC_ALTITUDE, "Altitude, calculate altitude"},
         {IDD_PRESSURE, IDC_METERS, "Meters"},
         {IDD_PRECIPITATION, IDC_MM, "mm"},
         {IDD_WIND, IDC_DISPLAY, "Display"},
@@ -686,6 +689,19 @@ TEST(AccessibleControlName, IsTheSpokenNameTheCaptionOrTheRowAndCaption) {
         const ControlTemplate* control = FindControl(page, c.id);
         ASSERT_NE(control, nullptr) << c.name;
         EXPECT_EQ(AccessibleControlName(page, *control), c.name);
+    }
+    // Every name begins with the caption shown, unless that is no word.
+    for (const PageTemplate& page : AllPageTemplates()) {
+        for (const ControlTemplate& control : page.controls) {
+            const bool word = std::any_of(control.caption.begin(), control.caption.end(),
+                                          [](unsigned char ch) { return std::isalnum(ch); });
+            if ((control.kind == ControlKind::PushButton ||
+                 control.kind == ControlKind::AutoRadioButton) &&
+                word) {
+                EXPECT_EQ(AccessibleControlName(page, control).rfind(control.caption, 0), 0u)
+                    << control.name;
+            }
+        }
     }
 }
 
