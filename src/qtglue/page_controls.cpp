@@ -89,6 +89,12 @@ QListView* MakeListView(pagekit::ListBox& box, const skelmar::PageTemplate& page
     view->setVerticalScrollBarPolicy(control.verticalScroll ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
     view->setAccessibleName(AccessibleName(page, control));
+    if (control.id == skelmar::IDC_DISPLAY) {
+        // A number longer than the display loses its first digits to the
+        // ellipsis, not the one just typed; the whole text stays the
+        // display's, read by a screen reader and copied whole.
+        view->setTextElideMode(Qt::ElideLeft);
+    }
     return view;
 }
 

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
@@ -63,6 +64,7 @@ class WindowTest : public QObject {
     void altitudeUnitsByKeyboard();
     void arrowsMoveTheCheckWithinARow_data();
     void arrowsMoveTheCheckWithinARow();
+    void newestDigitStaysInSight();
     void shortcutsDoNotStealPageKeys();
     void tabChangesCarryDisplayTapeAndOperation();
     void copyAndPaste_data();
@@ -495,6 +497,28 @@ void WindowTest::arrowsMoveTheCheckWithinARow() {
     if (tab == kWindTab) {
         QVERIFY(page.IsChecked(IDC_FAHRENHEIT));
     }
+}
+
+void WindowTest::newestDigitStaysInSight() {
+    // A long entry: the display's far end shows the digit just typed (its
+    // start gives way), so two entries that differ only there look different
+    // there; the whole number is still the display's.
+    using namespace skelmar;
+    QWidget* display = Control(m_session->window, IDC_DISPLAY);
+    const auto farEnd = [display] {
+        const QImage image = display->grab().toImage();
+        return image.copy(image.width() * 3 / 4, 0, image.width() / 4, image.height());
+    };
+    QList<int> keys;
+    for (int i = 0; i < 40; ++i) {
+        keys << Combined(Qt::Key_1);
+    }
+    display->setFocus(Qt::OtherFocusReason);
+    Type(keys);
+    const QImage ones = farEnd();
+    Type({Combined(Qt::Key_8)});
+    QCOMPARE(DisplayText(m_session->window), QString(40, QLatin1Char('1')) + QLatin1Char('8'));
+    QVERIFY(farEnd() != ones);
 }
 
 void WindowTest::shortcutsDoNotStealPageKeys() {
