@@ -219,6 +219,13 @@ Without options it opens its window.</source>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>&amp;نسخ الشريط</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>

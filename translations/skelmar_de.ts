@@ -219,6 +219,13 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>Rechen&amp;streifen kopieren</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>

@@ -219,6 +219,13 @@ precipitación. Sin opciones abre su ventana.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>Copiar la &amp;cinta</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>

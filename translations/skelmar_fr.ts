@@ -219,6 +219,13 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>Copier le &amp;ruban</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>

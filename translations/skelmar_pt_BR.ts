@@ -219,6 +219,13 @@ precipitação. Sem opções, abre sua janela.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>Copiar a &amp;fita</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
 #include <QTabBar>
@@ -35,9 +36,39 @@ bool IsDisplay(const QObject& object) {
 
 // The window is a plain QWidget, which Qt offers as a filler; as the program's
 // frame it is announced as a window with its caption when it gets the focus.
+// Its open context menu is its last child: Qt leaves popups out of the
+// tree, where a screen reader reviewing the window would not find it.
 class WindowAccessible : public QAccessibleWidget {
   public:
     explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (OpenMenu() != nullptr ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        QMenu* menu = OpenMenu();
+        if (menu != nullptr && index == QAccessibleWidget::childCount()) {
+            return QAccessible::queryAccessibleInterface(menu);
+        }
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        QMenu* menu = OpenMenu();
+        if (menu != nullptr && child != nullptr && child->object() == menu) {
+            return QAccessibleWidget::childCount();
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+  private:
+    QMenu* OpenMenu() const {
+        for (QMenu* menu : widget()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (menu->isVisible()) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
 };
 
 // The display: a read-only text holding its one line. Its rows, viewport and

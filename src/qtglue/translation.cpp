@@ -204,6 +204,11 @@ const char* const kSpoken[] = {
     QT_TRANSLATE_NOOP("Spoken", "millimeters"),
 };
 
+// The program's own menu items (the display's are Qt's text field's).
+const char* const kMenuItems[] = {
+    QT_TRANSLATE_NOOP("Menu", "Copy &tape"),
+};
+
 // The About text's lines but the program's name and version and the
 // copyright line, which stay as they are.
 const char* const kAboutLines[] = {
@@ -354,6 +359,9 @@ std::span<const char* const> MarkedTexts(std::string_view context) {
     }
     if (context == skelmar::kSpokenContext) {
         return kSpoken;
+    }
+    if (context == kMenuContext) {
+        return kMenuItems;
     }
     return {};
 }

@@ -21,6 +21,7 @@ inline constexpr char kNameContext[] = "Name";
 inline constexpr char kTooltipContext[] = "Tooltip";
 inline constexpr char kAboutContext[] = "About";
 inline constexpr char kCommandLineContext[] = "CommandLine";
+inline constexpr char kMenuContext[] = "Menu";  // the program's own menu items
 
 // The languages a translation is built in for, as in the file names ("pt_BR").
 QStringList TranslationLanguages();

@@ -30,6 +30,9 @@ namespace skelmar {
 // whose caption says it.
 std::string_view SpokenName(int controlId);
 
+// The tape's context menu: its one item, which copies every line.
+inline constexpr std::string_view kCopyTape = "Copy &tape";
+
 // The tooltip of control `controlId` on the page with template `pageId`: what
 // the button does and which kept quantities it needs. Empty for a control
 // without one.

@@ -300,7 +300,7 @@ void I18nTest::translationsAreFinished() {
     }
     for (const char* context : {skelmar::qtglue::kCaptionContext, skelmar::qtglue::kNameContext,
                                 skelmar::qtglue::kTooltipContext, skelmar::qtglue::kAboutContext,
-                                skelmar::kSpokenContext}) {
+                                skelmar::kSpokenContext, skelmar::qtglue::kMenuContext}) {
         for (const QString& text : Marked(context)) {
             QVERIFY2(sources.contains(qMakePair(QString::fromLatin1(context), text)),
                      qPrintable(QStringLiteral("missing: %1: %2").arg(context, text)));

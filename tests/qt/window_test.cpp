@@ -1,6 +1,7 @@
 // The window driven as a user drives it: real mouse clicks on the page
 // widgets, real key events sent to whichever widget has the focus, real clicks
 // on the tab bar; the results read back from the widgets themselves.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -71,6 +72,8 @@ class WindowTest : public QObject {
     void copyAndPaste();
     void displayMenuCopiesAndPastesAsTheKeys_data();
     void displayMenuCopiesAndPastesAsTheKeys();
+    void menusByKeysAndCopyTape_data();
+    void menusByKeysAndCopyTape();
     void windowOffersNoMaximize();
     void copyOfEmptyDisplayKeepsClipboard();
     void longTapeFollowsQuickly();
@@ -665,6 +668,69 @@ void WindowTest::displayMenuCopiesAndPastesAsTheKeys() {
     QCOMPARE(menuTape, TapeLines(m_session->window));
     // And the typing goes on where it was.
     QCOMPARE(QApplication::focusWidget(), Control(m_session->window, IDC_EQUALS));
+}
+
+void WindowTest::menusByKeysAndCopyTape_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("items");
+    const QStringList display{"&Copy", "&Paste"};
+    const QStringList tape{"Copy &tape"};
+    QTest::newRow("display, Shift+F10")
+        << skelmar::IDC_DISPLAY << int(Qt::Key_F10) << int(Qt::ShiftModifier) << display;
+    QTest::newRow("display, Menu")
+        << skelmar::IDC_DISPLAY << int(Qt::Key_Menu) << int(Qt::NoModifier) << display;
+    QTest::newRow("tape, Shift+F10")
+        << skelmar::IDC_TAPE << int(Qt::Key_F10) << int(Qt::ShiftModifier) << tape;
+    QTest::newRow("tape, Menu") << skelmar::IDC_TAPE << int(Qt::Key_Menu) << int(Qt::NoModifier)
+                                << tape;
+}
+
+void WindowTest::menusByKeysAndCopyTape() {
+    // Shift+F10 and the Menu key open the focused list's menu; the tape's
+    // one item puts every line on the clipboard, one a line, newest first as
+    // shown; the tape still takes no selection and Ctrl+C on it copies the
+    // display.
+    QFETCH(int, id);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, items);
+    using namespace skelmar;
+    Control(m_session->window, IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+    Type({Combined(Qt::Key_1), Combined(Qt::Key_2), Combined(Qt::Key_Plus), Combined(Qt::Key_3),
+          Combined(Qt::Key_Plus), Combined(Qt::Key_4)});
+    QWidget* list = Control(m_session->window, id);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList shown;
+    for (const QAction* action : menu->actions()) {
+        shown << action->text();
+    }
+    QCOMPARE(shown, items);
+    // In the accessibility tree while open: the window's last child.
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&m_session->window);
+    QAccessibleInterface* last = frame->child(frame->childCount() - 1);
+    QVERIFY(last != nullptr);
+    QCOMPARE(last->object(), menu);
+    QCOMPARE(last->role(), QAccessible::PopupMenu);
+    QCOMPARE(frame->indexOfChild(last), frame->childCount() - 1);
+    QCOMPARE(last->childCount(), items.size());
+    if (id == IDC_TAPE) {
+        menu->actions().front()->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3\n12\n"));
+        QCOMPARE(List(m_session->window, IDC_TAPE)->selectionMode(),
+                 QAbstractItemView::NoSelection);
+        list->setFocus(Qt::TabFocusReason);
+        Type({Combined(Qt::Key_C, Qt::ControlModifier)});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("4"));
+        QCOMPARE(TapeLines(m_session->window), (QStringList{"3", "12"}));
+    } else {
+        menu->close();
+    }
 }
 
 void WindowTest::windowOffersNoMaximize() {
