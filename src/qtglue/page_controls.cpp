@@ -11,8 +11,11 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <map>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "qtglue/accessibility.h"
 #include "qtglue/caption_fit.h"
@@ -345,9 +348,16 @@ void PageControls::LayOut(const DialogUnits& units) {
             geometry = FitAroundCentre(*widget, geometry, m_area.rect());
         }
         widget->setGeometry(geometry);
+    }
+    // The captions of a row (the buttons of one frame side by side) at one size.
+    std::map<std::pair<const QWidget*, int>, std::vector<QAbstractButton*>> rows;
+    for (const auto& [widget, control] : m_placed) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            FitCaption(*button);
+            rows[{widget->parentWidget(), control->y}].push_back(button);
         }
+    }
+    for (const auto& [where, row] : rows) {
+        FitCaptions(row);
     }
 }
 

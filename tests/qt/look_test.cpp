@@ -318,6 +318,7 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
 
         std::vector<const ControlTemplate*> boxes;
         std::vector<QRect> occupied;  // the controls that take clicks or keys
+        std::map<std::pair<const QWidget*, int>, qreal> rowSizes;  // by frame and row
         for (const ControlTemplate& control : page.controls) {
             if (control.kind == ControlKind::GroupBox) {
                 boxes.push_back(&control);
@@ -341,6 +342,15 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
             QCOMPARE(InArea(*widget, *area), expected);
             occupied.push_back(expected);
             if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+                // One row, one size: the first button of a row sets it.
+                const auto row = std::make_pair(widget->parentWidget(), control.y);
+                const auto [known, first] = rowSizes.try_emplace(row, button->font().pointSizeF());
+                QVERIFY2(known->second == button->font().pointSizeF(),
+                         qPrintable(Where(page, QStringLiteral("\"%1\" drawn at %2 pt in a row "
+                                                               "at %3 pt")
+                                                    .arg(button->text())
+                                                    .arg(button->font().pointSizeF())
+                                                    .arg(known->second))));
                 // The page's own font, unless that cut the caption.
                 if (button->testAttribute(Qt::WA_SetFont)) {
                     QVERIFY(button->font().pointSizeF() < area->font().pointSizeF());
