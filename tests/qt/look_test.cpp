@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -63,6 +64,29 @@ std::vector<QRect> FrameLines(const GroupFrame& frame) {
     return {QRect(box.left(), top, box.width(), 1), QRect(box.left(), box.bottom(), box.width(), 1),
             QRect(box.left(), top, 1, box.bottom() - top + 1),
             QRect(box.right(), top, 1, box.bottom() - top + 1)};
+}
+
+// The thickness in device pixels of a ring that `after` shows over
+// `before`: the fewest pixels changed by at least 3:1 in a run across any
+// of the four sides, through the middle of each, from the edge to the middle.
+int RingThickness(const QImage& before, const QImage& after) {
+    // From an edge half the way in, along `step`.
+    const auto run = [&](QPoint from, QPoint step, int steps) {
+        int longest = 0;
+        int now = 0;
+        for (QPoint at = from; steps-- > 0 && after.rect().contains(at); at += step) {
+            if (skelmar::qtglue::ContrastRatio(before.pixelColor(at), after.pixelColor(at)) >= 3) {
+                longest = std::max(longest, ++now);
+            } else {
+                now = 0;
+            }
+        }
+        return longest;
+    };
+    const int w = after.width();
+    const int h = after.height();
+    return std::min({run({0, h / 2}, {1, 0}, w / 2), run({w - 1, h / 2}, {-1, 0}, w / 2),
+                     run({w / 2, 0}, {0, 1}, h / 2), run({w / 2, h - 1}, {0, -1}, h / 2)});
 }
 
 QString Where(const skelmar::PageTemplate& page, const QString& what) {
@@ -834,7 +858,26 @@ void LookTest::textMarksAndFocusStandOut() {
                  qPrintable(QStringLiteral("%1: focus ring %2 px at 3:1")
                                 .arg(control->objectName())
                                 .arg(focus)));
+        // Told, not yet held to two pixels: where a style's own frame lies
+        // under the ring's inner line, that line changes it by less.
+        qInfo("%s focus ring %d px thick at 3:1", qPrintable(control->objectName()),
+              RingThickness(before, after));
     }
+
+    // The tab bar's focus from the keyboard, on the shown tab: told, not yet
+    // held to two pixels at 3:1 (the Adwaita and high-contrast styles draw
+    // their tabs' focus in their own way).
+    QTabBar* bar = window.Tabs()->tabBar();
+    const QImage unfocused = Grabbed(*bar);
+    bar->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage focused = Grabbed(*bar);
+    const QRect shown = bar->tabRect(bar->currentIndex());
+    const qreal ratio = bar->devicePixelRatioF();
+    const QRect scaled(shown.topLeft() * ratio, shown.size() * ratio);
+    const int thick = RingThickness(unfocused.copy(scaled), focused.copy(scaled));
+    qInfo("tab bar focus ring %d px thick (best %.2f:1)", thick,
+          BestChange(unfocused, focused, windowColour));
 }
 
 void LookTest::rightToLeftMirrorsThePage_data() {
