@@ -80,7 +80,23 @@ void ContrastStyle::drawControl(ControlElement element, const QStyleOption* opti
     // in a right-to-left window.
     painter->save();
     painter->setLayoutDirection(option->direction);
-    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_TabBarTabLabel && qstyleoption_cast<const QStyleOptionTab*>(option)) {
+        // Some styles draw the labels of the tabs not shown in a faded
+        // colour, too pale to read (3:1 and less): each label in the text
+        // colour, as the shown tab's; the shown tab keeps its own mark.
+        QStyleOptionTab tab = *qstyleoption_cast<const QStyleOptionTab*>(option);
+        const QColor text = tab.palette.color(QPalette::Active, QPalette::WindowText);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            tab.palette.setColor(group, QPalette::WindowText, text);
+            tab.palette.setColor(group, QPalette::ButtonText, text);
+        }
+        // Adwaita and its high-contrast forms fade a label by its state,
+        // not its palette: each is drawn as the shown tab's (in their bold).
+        tab.state |= State_Selected;
+        QProxyStyle::drawControl(element, &tab, painter, widget);
+    } else {
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
     painter->restore();
     // Some styles draw a button's focus into its own frame, in a colour of
     // their own; the ring goes around the whole button.

@@ -878,6 +878,17 @@ void LookTest::textMarksAndFocusStandOut() {
     const int thick = RingThickness(unfocused.copy(scaled), focused.copy(scaled));
     qInfo("tab bar focus ring %d px thick (best %.2f:1)", thick,
           BestChange(unfocused, focused, windowColour));
+
+    // Every tab's label against its tab, the tabs not shown included.
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        const QRect box(tab.topLeft() * ratio, tab.size() * ratio);
+        const QColor under = CommonColor(unfocused, box);
+        const double text = TopContrast(unfocused, box, under);
+        qInfo("tab %d label %.2f:1 on %s", i, text, qPrintable(under.name()));
+        QVERIFY2(text >= 4.5,
+                 qPrintable(QStringLiteral("tab %1: label at %2:1").arg(i).arg(text, 0, 'f', 2)));
+    }
 }
 
 void LookTest::rightToLeftMirrorsThePage_data() {
