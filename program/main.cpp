@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
@@ -124,6 +125,11 @@ class PlatformStart {
         }
         if (type == QtFatalMsg) {
             self->Pass(type, context, text);
+            return;
+        }
+        // Qt uses a folder of its own where the session has no runtime
+        // folder; nothing for the user to do, so nothing to say.
+        if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
             return;
         }
         self->m_held.push_back({type, QByteArray(context.category), text});
@@ -281,10 +287,20 @@ int main(int argc, char** argv) {
         return kNoDisplay;
     }
 
+    // Without a runtime folder no Wayland display can be reached (its socket
+    // lives there), and libwayland would say so on the terminal: where X11
+    // is there, Qt starts on it directly.
+    if (!platformGiven && !HasEnv("QT_QPA_PLATFORM") && HasEnv("DISPLAY") &&
+        !QFileInfo(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))).isDir() &&
+        !qgetenv("WAYLAND_DISPLAY").startsWith('/')) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     std::optional<PlatformStart> start(std::in_place);
     QApplication qtApp(argc, argv);
     start.reset();
-    // English, as written, unless the user's language has a translation.
+    // English, as written, unless the user's language has a translation;
+    // Qt's own first, so that the program's own texts win.
+    skelmar::qtglue::InstallQtTranslation(skelmar::qtglue::UserLanguages());
     skelmar::qtglue::InstallTranslation(skelmar::qtglue::UserLanguages());
     // Qt takes the locale from the environment; the calculator formats and
     // reads its numbers with a point.

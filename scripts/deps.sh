@@ -11,9 +11,10 @@ want="${1:-test}"
 again="${2:-your command}"
 # The window runs on X11 (qt6-qpa-plugins) and on Wayland (qt6-wayland); its
 # translations are compiled by lrelease (qt6-l10n-tools) through Qt's CMake
-# functions for them (qt6-tools-dev).
+# functions for them (qt6-tools-dev); Qt's own texts in the user's language
+# come from Qt's catalogues (qt6-translations-l10n).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland
-          qt6-tools-dev qt6-l10n-tools)
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The tests: GoogleTest, the benchmarks, and the real window under Xvfb, read
 # through the accessibility bus and by the Orca screen reader, typed on other
 # keyboard layouts, and framed by a window manager (openbox; xprop and

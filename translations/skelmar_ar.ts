@@ -219,30 +219,21 @@ Without options it opens its window.</source>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>&amp;نسخ الشريط</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>
         <translation>مسح</translation>
     </message>
     <message>
-        <source>Clear entry</source>
-        <translation>مسح الإدخال</translation>
-    </message>
-    <message>
         <source>Backspace</source>
         <translation>حذف للخلف</translation>
-    </message>
-    <message>
-        <source>Memory clear</source>
-        <translation>مسح الذاكرة</translation>
-    </message>
-    <message>
-        <source>Memory recall</source>
-        <translation>استدعاء الذاكرة</translation>
-    </message>
-    <message>
-        <source>Memory store</source>
-        <translation>تخزين في الذاكرة</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -281,88 +272,12 @@ Without options it opens its window.</source>
         <translation>الشريط</translation>
     </message>
     <message>
-        <source>Store Temperature</source>
-        <translation>تخزين درجة الحرارة</translation>
-    </message>
-    <message>
-        <source>Recall Temperature</source>
-        <translation>استرجاع درجة الحرارة</translation>
-    </message>
-    <message>
-        <source>Store Dew Point</source>
-        <translation>تخزين نقطة الندى</translation>
-    </message>
-    <message>
-        <source>Recall Dew Point</source>
-        <translation>استرجاع نقطة الندى</translation>
-    </message>
-    <message>
-        <source>Calculate Dew Point</source>
-        <translation>حساب نقطة الندى</translation>
-    </message>
-    <message>
-        <source>Store Humidity</source>
-        <translation>تخزين الرطوبة النسبية</translation>
-    </message>
-    <message>
-        <source>Recall Humidity</source>
-        <translation>استرجاع الرطوبة النسبية</translation>
-    </message>
-    <message>
-        <source>Calculate Humidity</source>
-        <translation>حساب الرطوبة النسبية</translation>
-    </message>
-    <message>
         <source>Heat Index</source>
         <translation>مؤشر الحرارة</translation>
     </message>
     <message>
-        <source>Store Wind Speed</source>
-        <translation>تخزين سرعة الرياح</translation>
-    </message>
-    <message>
-        <source>Recall Wind Speed</source>
-        <translation>استرجاع سرعة الرياح</translation>
-    </message>
-    <message>
         <source>Wind Chill</source>
         <translation>برودة الرياح</translation>
-    </message>
-    <message>
-        <source>Store Sea Level</source>
-        <translation>تخزين الضغط عند سطح البحر</translation>
-    </message>
-    <message>
-        <source>Recall Sea Level</source>
-        <translation>استرجاع الضغط عند سطح البحر</translation>
-    </message>
-    <message>
-        <source>Calculate Sea Level</source>
-        <translation>حساب الضغط عند سطح البحر</translation>
-    </message>
-    <message>
-        <source>Store Observed</source>
-        <translation>تخزين ضغط المحطة</translation>
-    </message>
-    <message>
-        <source>Recall Observed</source>
-        <translation>استرجاع ضغط المحطة</translation>
-    </message>
-    <message>
-        <source>Calculate Observed</source>
-        <translation>حساب ضغط المحطة</translation>
-    </message>
-    <message>
-        <source>Store Altitude</source>
-        <translation>تخزين الارتفاع</translation>
-    </message>
-    <message>
-        <source>Recall Altitude</source>
-        <translation>استرجاع الارتفاع</translation>
-    </message>
-    <message>
-        <source>Calculate Altitude</source>
-        <translation>حساب الارتفاع</translation>
     </message>
     <message>
         <source>knots</source>
@@ -382,7 +297,7 @@ Without options it opens its window.</source>
     </message>
     <message>
         <source>mph</source>
-        <translation>ميل في الساعة</translation>
+        <translation>mph، ميل في الساعة</translation>
     </message>
     <message>
         <source>Feet</source>
@@ -391,6 +306,110 @@ Without options it opens its window.</source>
     <message>
         <source>Result</source>
         <translation>النتيجة</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>لوحة الأرقام</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>الذاكرة</translation>
+    </message>
+    <message>
+        <source>C, clear</source>
+        <translation>C، مسح</translation>
+    </message>
+    <message>
+        <source>CE, clear entry</source>
+        <translation>CE، مسح الإدخال</translation>
+    </message>
+    <message>
+        <source>MC, memory clear</source>
+        <translation>MC، مسح الذاكرة</translation>
+    </message>
+    <message>
+        <source>MR, memory recall</source>
+        <translation>MR، استدعاء الذاكرة</translation>
+    </message>
+    <message>
+        <source>MS, memory store</source>
+        <translation>MS، تخزين في الذاكرة</translation>
+    </message>
+    <message>
+        <source>Temperature, store temperature</source>
+        <translation>درجة الحرارة، تخزين درجة الحرارة</translation>
+    </message>
+    <message>
+        <source>Temperature, recall temperature</source>
+        <translation>درجة الحرارة، استرجاع درجة الحرارة</translation>
+    </message>
+    <message>
+        <source>Dew Point, store dew point</source>
+        <translation>نقطة الندى، تخزين نقطة الندى</translation>
+    </message>
+    <message>
+        <source>Dew Point, recall dew point</source>
+        <translation>نقطة الندى، استرجاع نقطة الندى</translation>
+    </message>
+    <message>
+        <source>Dew Point, calculate dew point</source>
+        <translation>نقطة الندى، حساب نقطة الندى</translation>
+    </message>
+    <message>
+        <source>Humidity, store humidity</source>
+        <translation>الرطوبة، تخزين الرطوبة النسبية</translation>
+    </message>
+    <message>
+        <source>Humidity, recall humidity</source>
+        <translation>الرطوبة، استرجاع الرطوبة النسبية</translation>
+    </message>
+    <message>
+        <source>Humidity, calculate humidity</source>
+        <translation>الرطوبة، حساب الرطوبة النسبية</translation>
+    </message>
+    <message>
+        <source>Wind Speed, store wind speed</source>
+        <translation>سرعة الرياح، تخزين سرعة الرياح</translation>
+    </message>
+    <message>
+        <source>Wind Speed, recall wind speed</source>
+        <translation>سرعة الرياح، استرجاع سرعة الرياح</translation>
+    </message>
+    <message>
+        <source>Sea Level, store sea level</source>
+        <translation>سطح البحر، تخزين الضغط عند سطح البحر</translation>
+    </message>
+    <message>
+        <source>Sea Level, recall sea level</source>
+        <translation>سطح البحر، استرجاع الضغط عند سطح البحر</translation>
+    </message>
+    <message>
+        <source>Sea Level, calculate sea level</source>
+        <translation>سطح البحر، حساب الضغط عند سطح البحر</translation>
+    </message>
+    <message>
+        <source>Observed, store observed</source>
+        <translation>المحطة، تخزين ضغط المحطة</translation>
+    </message>
+    <message>
+        <source>Observed, recall observed</source>
+        <translation>المحطة، استرجاع ضغط المحطة</translation>
+    </message>
+    <message>
+        <source>Observed, calculate observed</source>
+        <translation>المحطة، حساب ضغط المحطة</translation>
+    </message>
+    <message>
+        <source>Altitude, store altitude</source>
+        <translation>الارتفاع، تخزين الارتفاع</translation>
+    </message>
+    <message>
+        <source>Altitude, recall altitude</source>
+        <translation>الارتفاع، استرجاع الارتفاع</translation>
+    </message>
+    <message>
+        <source>Altitude, calculate altitude</source>
+        <translation>الارتفاع، حساب الارتفاع</translation>
     </message>
 </context>
 <context>
@@ -576,6 +595,10 @@ Without options it opens its window.</source>
     <message>
         <source>millimeters</source>
         <translation>مليمتر</translation>
+    </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>علامة التبويب %1، %2 من %3</translation>
     </message>
 </context>
 <context>

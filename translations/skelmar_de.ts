@@ -219,30 +219,21 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>Rechen&amp;streifen kopieren</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Clear entry</source>
-        <translation>Eingabe löschen</translation>
-    </message>
-    <message>
         <source>Backspace</source>
         <translation>Rücktaste</translation>
-    </message>
-    <message>
-        <source>Memory clear</source>
-        <translation>Speicher löschen</translation>
-    </message>
-    <message>
-        <source>Memory recall</source>
-        <translation>Speicher abrufen</translation>
-    </message>
-    <message>
-        <source>Memory store</source>
-        <translation>Im Speicher ablegen</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -281,96 +272,20 @@ Ohne Optionen öffnet es sein Fenster.</translation>
         <translation>Rechenstreifen</translation>
     </message>
     <message>
-        <source>Store Temperature</source>
-        <translation>Temperatur speichern</translation>
-    </message>
-    <message>
-        <source>Recall Temperature</source>
-        <translation>Temperatur abrufen</translation>
-    </message>
-    <message>
-        <source>Store Dew Point</source>
-        <translation>Taupunkt speichern</translation>
-    </message>
-    <message>
-        <source>Recall Dew Point</source>
-        <translation>Taupunkt abrufen</translation>
-    </message>
-    <message>
-        <source>Calculate Dew Point</source>
-        <translation>Taupunkt berechnen</translation>
-    </message>
-    <message>
-        <source>Store Humidity</source>
-        <translation>Relative Luftfeuchte speichern</translation>
-    </message>
-    <message>
-        <source>Recall Humidity</source>
-        <translation>Relative Luftfeuchte abrufen</translation>
-    </message>
-    <message>
-        <source>Calculate Humidity</source>
-        <translation>Relative Luftfeuchte berechnen</translation>
-    </message>
-    <message>
         <source>Heat Index</source>
         <translation>Hitzeindex</translation>
-    </message>
-    <message>
-        <source>Store Wind Speed</source>
-        <translation>Windgeschwindigkeit speichern</translation>
-    </message>
-    <message>
-        <source>Recall Wind Speed</source>
-        <translation>Windgeschwindigkeit abrufen</translation>
     </message>
     <message>
         <source>Wind Chill</source>
         <translation>Windchill</translation>
     </message>
     <message>
-        <source>Store Sea Level</source>
-        <translation>Luftdruck auf Meereshöhe speichern</translation>
-    </message>
-    <message>
-        <source>Recall Sea Level</source>
-        <translation>Luftdruck auf Meereshöhe abrufen</translation>
-    </message>
-    <message>
-        <source>Calculate Sea Level</source>
-        <translation>Luftdruck auf Meereshöhe berechnen</translation>
-    </message>
-    <message>
-        <source>Store Observed</source>
-        <translation>Stationsdruck speichern</translation>
-    </message>
-    <message>
-        <source>Recall Observed</source>
-        <translation>Stationsdruck abrufen</translation>
-    </message>
-    <message>
-        <source>Calculate Observed</source>
-        <translation>Stationsdruck berechnen</translation>
-    </message>
-    <message>
-        <source>Store Altitude</source>
-        <translation>Höhe speichern</translation>
-    </message>
-    <message>
-        <source>Recall Altitude</source>
-        <translation>Höhe abrufen</translation>
-    </message>
-    <message>
-        <source>Calculate Altitude</source>
-        <translation>Höhe berechnen</translation>
-    </message>
-    <message>
         <source>knots</source>
-        <translation>Knoten</translation>
+        <translation>kn, Knoten</translation>
     </message>
     <message>
         <source>Inches Hg</source>
-        <translation>Zoll Quecksilbersäule</translation>
+        <translation>Zoll Hg, Zoll Quecksilbersäule</translation>
     </message>
     <message>
         <source>inches</source>
@@ -378,11 +293,11 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     </message>
     <message>
         <source>millibar</source>
-        <translation>Hektopascal</translation>
+        <translation>hPa, Hektopascal</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation>Meilen pro Stunde</translation>
+        <translation>mph, Meilen pro Stunde</translation>
     </message>
     <message>
         <source>Feet</source>
@@ -391,6 +306,110 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     <message>
         <source>Result</source>
         <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Ziffernblock</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>C, clear</source>
+        <translation>C, Löschen</translation>
+    </message>
+    <message>
+        <source>CE, clear entry</source>
+        <translation>CE, Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>MC, memory clear</source>
+        <translation>MC, Speicher löschen</translation>
+    </message>
+    <message>
+        <source>MR, memory recall</source>
+        <translation>MR, Speicher abrufen</translation>
+    </message>
+    <message>
+        <source>MS, memory store</source>
+        <translation>MS, Im Speicher ablegen</translation>
+    </message>
+    <message>
+        <source>Temperature, store temperature</source>
+        <translation>Temperatur, Temperatur speichern</translation>
+    </message>
+    <message>
+        <source>Temperature, recall temperature</source>
+        <translation>Temperatur, Temperatur abrufen</translation>
+    </message>
+    <message>
+        <source>Dew Point, store dew point</source>
+        <translation>Taupunkt, Taupunkt speichern</translation>
+    </message>
+    <message>
+        <source>Dew Point, recall dew point</source>
+        <translation>Taupunkt, Taupunkt abrufen</translation>
+    </message>
+    <message>
+        <source>Dew Point, calculate dew point</source>
+        <translation>Taupunkt, Taupunkt berechnen</translation>
+    </message>
+    <message>
+        <source>Humidity, store humidity</source>
+        <translation>Feuchte, Relative Luftfeuchte speichern</translation>
+    </message>
+    <message>
+        <source>Humidity, recall humidity</source>
+        <translation>Feuchte, Relative Luftfeuchte abrufen</translation>
+    </message>
+    <message>
+        <source>Humidity, calculate humidity</source>
+        <translation>Feuchte, Relative Luftfeuchte berechnen</translation>
+    </message>
+    <message>
+        <source>Wind Speed, store wind speed</source>
+        <translation>Windgeschw, Windgeschwindigkeit speichern</translation>
+    </message>
+    <message>
+        <source>Wind Speed, recall wind speed</source>
+        <translation>Windgeschw, Windgeschwindigkeit abrufen</translation>
+    </message>
+    <message>
+        <source>Sea Level, store sea level</source>
+        <translation>Meereshöhe, Luftdruck auf Meereshöhe speichern</translation>
+    </message>
+    <message>
+        <source>Sea Level, recall sea level</source>
+        <translation>Meereshöhe, Luftdruck auf Meereshöhe abrufen</translation>
+    </message>
+    <message>
+        <source>Sea Level, calculate sea level</source>
+        <translation>Meereshöhe, Luftdruck auf Meereshöhe berechnen</translation>
+    </message>
+    <message>
+        <source>Observed, store observed</source>
+        <translation>Station, Stationsdruck speichern</translation>
+    </message>
+    <message>
+        <source>Observed, recall observed</source>
+        <translation>Station, Stationsdruck abrufen</translation>
+    </message>
+    <message>
+        <source>Observed, calculate observed</source>
+        <translation>Station, Stationsdruck berechnen</translation>
+    </message>
+    <message>
+        <source>Altitude, store altitude</source>
+        <translation>Höhe, Höhe speichern</translation>
+    </message>
+    <message>
+        <source>Altitude, recall altitude</source>
+        <translation>Höhe, Höhe abrufen</translation>
+    </message>
+    <message>
+        <source>Altitude, calculate altitude</source>
+        <translation>Höhe, Höhe berechnen</translation>
     </message>
 </context>
 <context>
@@ -576,6 +595,10 @@ Ohne Optionen öffnet es sein Fenster.</translation>
     <message>
         <source>millimeters</source>
         <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>Registerkarte %1, %2 von %3</translation>
     </message>
 </context>
 <context>

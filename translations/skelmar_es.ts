@@ -219,30 +219,21 @@ precipitación. Sin opciones abre su ventana.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>Copiar la &amp;cinta</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <source>Clear entry</source>
-        <translation>Borrar entrada</translation>
-    </message>
-    <message>
         <source>Backspace</source>
         <translation>Retroceso</translation>
-    </message>
-    <message>
-        <source>Memory clear</source>
-        <translation>Borrar memoria</translation>
-    </message>
-    <message>
-        <source>Memory recall</source>
-        <translation>Recuperar memoria</translation>
-    </message>
-    <message>
-        <source>Memory store</source>
-        <translation>Guardar en memoria</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -281,88 +272,12 @@ precipitación. Sin opciones abre su ventana.</translation>
         <translation>Cinta</translation>
     </message>
     <message>
-        <source>Store Temperature</source>
-        <translation>Guardar temperatura</translation>
-    </message>
-    <message>
-        <source>Recall Temperature</source>
-        <translation>Recuperar temperatura</translation>
-    </message>
-    <message>
-        <source>Store Dew Point</source>
-        <translation>Guardar punto de rocío</translation>
-    </message>
-    <message>
-        <source>Recall Dew Point</source>
-        <translation>Recuperar punto de rocío</translation>
-    </message>
-    <message>
-        <source>Calculate Dew Point</source>
-        <translation>Calcular punto de rocío</translation>
-    </message>
-    <message>
-        <source>Store Humidity</source>
-        <translation>Guardar humedad relativa</translation>
-    </message>
-    <message>
-        <source>Recall Humidity</source>
-        <translation>Recuperar humedad relativa</translation>
-    </message>
-    <message>
-        <source>Calculate Humidity</source>
-        <translation>Calcular humedad relativa</translation>
-    </message>
-    <message>
         <source>Heat Index</source>
-        <translation>Índice de calor</translation>
-    </message>
-    <message>
-        <source>Store Wind Speed</source>
-        <translation>Guardar velocidad del viento</translation>
-    </message>
-    <message>
-        <source>Recall Wind Speed</source>
-        <translation>Recuperar velocidad del viento</translation>
+        <translation>Índ. calor, índice de calor</translation>
     </message>
     <message>
         <source>Wind Chill</source>
-        <translation>Sensación térmica</translation>
-    </message>
-    <message>
-        <source>Store Sea Level</source>
-        <translation>Guardar presión a nivel del mar</translation>
-    </message>
-    <message>
-        <source>Recall Sea Level</source>
-        <translation>Recuperar presión a nivel del mar</translation>
-    </message>
-    <message>
-        <source>Calculate Sea Level</source>
-        <translation>Calcular presión a nivel del mar</translation>
-    </message>
-    <message>
-        <source>Store Observed</source>
-        <translation>Guardar presión en la estación</translation>
-    </message>
-    <message>
-        <source>Recall Observed</source>
-        <translation>Recuperar presión en la estación</translation>
-    </message>
-    <message>
-        <source>Calculate Observed</source>
-        <translation>Calcular presión en la estación</translation>
-    </message>
-    <message>
-        <source>Store Altitude</source>
-        <translation>Guardar altitud</translation>
-    </message>
-    <message>
-        <source>Recall Altitude</source>
-        <translation>Recuperar altitud</translation>
-    </message>
-    <message>
-        <source>Calculate Altitude</source>
-        <translation>Calcular altitud</translation>
+        <translation>Sens. térm., sensación térmica</translation>
     </message>
     <message>
         <source>knots</source>
@@ -370,19 +285,19 @@ precipitación. Sin opciones abre su ventana.</translation>
     </message>
     <message>
         <source>Inches Hg</source>
-        <translation>pulgadas de mercurio</translation>
+        <translation>pulg Hg, pulgadas de mercurio</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation>pulgadas</translation>
+        <translation>pulg., pulgadas</translation>
     </message>
     <message>
         <source>millibar</source>
-        <translation>hectopascales</translation>
+        <translation>hPa, hectopascales</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation>millas por hora</translation>
+        <translation>mi/h, millas por hora</translation>
     </message>
     <message>
         <source>Feet</source>
@@ -391,6 +306,110 @@ precipitación. Sin opciones abre su ventana.</translation>
     <message>
         <source>Result</source>
         <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado numérico</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>C, clear</source>
+        <translation>C, borrar</translation>
+    </message>
+    <message>
+        <source>CE, clear entry</source>
+        <translation>CE, borrar entrada</translation>
+    </message>
+    <message>
+        <source>MC, memory clear</source>
+        <translation>MC, borrar memoria</translation>
+    </message>
+    <message>
+        <source>MR, memory recall</source>
+        <translation>MR, recuperar memoria</translation>
+    </message>
+    <message>
+        <source>MS, memory store</source>
+        <translation>MS, guardar en memoria</translation>
+    </message>
+    <message>
+        <source>Temperature, store temperature</source>
+        <translation>Temperatura, guardar temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature, recall temperature</source>
+        <translation>Temperatura, recuperar temperatura</translation>
+    </message>
+    <message>
+        <source>Dew Point, store dew point</source>
+        <translation>Pto. rocío, guardar punto de rocío</translation>
+    </message>
+    <message>
+        <source>Dew Point, recall dew point</source>
+        <translation>Pto. rocío, recuperar punto de rocío</translation>
+    </message>
+    <message>
+        <source>Dew Point, calculate dew point</source>
+        <translation>Pto. rocío, calcular punto de rocío</translation>
+    </message>
+    <message>
+        <source>Humidity, store humidity</source>
+        <translation>HR, guardar humedad relativa</translation>
+    </message>
+    <message>
+        <source>Humidity, recall humidity</source>
+        <translation>HR, recuperar humedad relativa</translation>
+    </message>
+    <message>
+        <source>Humidity, calculate humidity</source>
+        <translation>HR, calcular humedad relativa</translation>
+    </message>
+    <message>
+        <source>Wind Speed, store wind speed</source>
+        <translation>Vel. viento, guardar velocidad del viento</translation>
+    </message>
+    <message>
+        <source>Wind Speed, recall wind speed</source>
+        <translation>Vel. viento, recuperar velocidad del viento</translation>
+    </message>
+    <message>
+        <source>Sea Level, store sea level</source>
+        <translation>Nivel mar, guardar presión a nivel del mar</translation>
+    </message>
+    <message>
+        <source>Sea Level, recall sea level</source>
+        <translation>Nivel mar, recuperar presión a nivel del mar</translation>
+    </message>
+    <message>
+        <source>Sea Level, calculate sea level</source>
+        <translation>Nivel mar, calcular presión a nivel del mar</translation>
+    </message>
+    <message>
+        <source>Observed, store observed</source>
+        <translation>Estación, guardar presión en la estación</translation>
+    </message>
+    <message>
+        <source>Observed, recall observed</source>
+        <translation>Estación, recuperar presión en la estación</translation>
+    </message>
+    <message>
+        <source>Observed, calculate observed</source>
+        <translation>Estación, calcular presión en la estación</translation>
+    </message>
+    <message>
+        <source>Altitude, store altitude</source>
+        <translation>Altitud, guardar altitud</translation>
+    </message>
+    <message>
+        <source>Altitude, recall altitude</source>
+        <translation>Altitud, recuperar altitud</translation>
+    </message>
+    <message>
+        <source>Altitude, calculate altitude</source>
+        <translation>Altitud, calcular altitud</translation>
     </message>
 </context>
 <context>
@@ -576,6 +595,10 @@ precipitación. Sin opciones abre su ventana.</translation>
     <message>
         <source>millimeters</source>
         <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>Pestaña %1, %2 de %3</translation>
     </message>
 </context>
 <context>

@@ -219,30 +219,21 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>Copier le &amp;ruban</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <source>Clear entry</source>
-        <translation>Effacer l&apos;entrée</translation>
-    </message>
-    <message>
         <source>Backspace</source>
         <translation>Retour arrière</translation>
-    </message>
-    <message>
-        <source>Memory clear</source>
-        <translation>Effacer la mémoire</translation>
-    </message>
-    <message>
-        <source>Memory recall</source>
-        <translation>Rappeler la mémoire</translation>
-    </message>
-    <message>
-        <source>Memory store</source>
-        <translation>Mettre en mémoire</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -281,96 +272,20 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
         <translation>Ruban</translation>
     </message>
     <message>
-        <source>Store Temperature</source>
-        <translation>Mémoriser la température</translation>
-    </message>
-    <message>
-        <source>Recall Temperature</source>
-        <translation>Rappeler la température</translation>
-    </message>
-    <message>
-        <source>Store Dew Point</source>
-        <translation>Mémoriser le point de rosée</translation>
-    </message>
-    <message>
-        <source>Recall Dew Point</source>
-        <translation>Rappeler le point de rosée</translation>
-    </message>
-    <message>
-        <source>Calculate Dew Point</source>
-        <translation>Calculer le point de rosée</translation>
-    </message>
-    <message>
-        <source>Store Humidity</source>
-        <translation>Mémoriser l&apos;humidité relative</translation>
-    </message>
-    <message>
-        <source>Recall Humidity</source>
-        <translation>Rappeler l&apos;humidité relative</translation>
-    </message>
-    <message>
-        <source>Calculate Humidity</source>
-        <translation>Calculer l&apos;humidité relative</translation>
-    </message>
-    <message>
         <source>Heat Index</source>
-        <translation>Indice de chaleur</translation>
-    </message>
-    <message>
-        <source>Store Wind Speed</source>
-        <translation>Mémoriser la vitesse du vent</translation>
-    </message>
-    <message>
-        <source>Recall Wind Speed</source>
-        <translation>Rappeler la vitesse du vent</translation>
+        <translation>Ind. chaleur, indice de chaleur</translation>
     </message>
     <message>
         <source>Wind Chill</source>
-        <translation>Refroidissement éolien</translation>
-    </message>
-    <message>
-        <source>Store Sea Level</source>
-        <translation>Mémoriser la pression au niveau de la mer</translation>
-    </message>
-    <message>
-        <source>Recall Sea Level</source>
-        <translation>Rappeler la pression au niveau de la mer</translation>
-    </message>
-    <message>
-        <source>Calculate Sea Level</source>
-        <translation>Calculer la pression au niveau de la mer</translation>
-    </message>
-    <message>
-        <source>Store Observed</source>
-        <translation>Mémoriser la pression à la station</translation>
-    </message>
-    <message>
-        <source>Recall Observed</source>
-        <translation>Rappeler la pression à la station</translation>
-    </message>
-    <message>
-        <source>Calculate Observed</source>
-        <translation>Calculer la pression à la station</translation>
-    </message>
-    <message>
-        <source>Store Altitude</source>
-        <translation>Mémoriser l&apos;altitude</translation>
-    </message>
-    <message>
-        <source>Recall Altitude</source>
-        <translation>Rappeler l&apos;altitude</translation>
-    </message>
-    <message>
-        <source>Calculate Altitude</source>
-        <translation>Calculer l&apos;altitude</translation>
+        <translation>Refr. éolien, refroidissement éolien</translation>
     </message>
     <message>
         <source>knots</source>
-        <translation>nœuds</translation>
+        <translation>kt, nœuds</translation>
     </message>
     <message>
         <source>Inches Hg</source>
-        <translation>pouces de mercure</translation>
+        <translation>po Hg, pouces de mercure</translation>
     </message>
     <message>
         <source>inches</source>
@@ -378,19 +293,123 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
     </message>
     <message>
         <source>millibar</source>
-        <translation>hectopascals</translation>
+        <translation>hPa, hectopascals</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation>milles par heure</translation>
+        <translation>mi/h, milles par heure</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation>pieds</translation>
+        <translation>ft, pieds</translation>
     </message>
     <message>
         <source>Result</source>
         <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>C, clear</source>
+        <translation>C, effacer</translation>
+    </message>
+    <message>
+        <source>CE, clear entry</source>
+        <translation>CE, effacer l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>MC, memory clear</source>
+        <translation>MC, effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>MR, memory recall</source>
+        <translation>MR, rappeler la mémoire</translation>
+    </message>
+    <message>
+        <source>MS, memory store</source>
+        <translation>MS, mettre en mémoire</translation>
+    </message>
+    <message>
+        <source>Temperature, store temperature</source>
+        <translation>Température, mémoriser la température</translation>
+    </message>
+    <message>
+        <source>Temperature, recall temperature</source>
+        <translation>Température, rappeler la température</translation>
+    </message>
+    <message>
+        <source>Dew Point, store dew point</source>
+        <translation>Pt rosée, mémoriser le point de rosée</translation>
+    </message>
+    <message>
+        <source>Dew Point, recall dew point</source>
+        <translation>Pt rosée, rappeler le point de rosée</translation>
+    </message>
+    <message>
+        <source>Dew Point, calculate dew point</source>
+        <translation>Pt rosée, calculer le point de rosée</translation>
+    </message>
+    <message>
+        <source>Humidity, store humidity</source>
+        <translation>Humidité, mémoriser l&apos;humidité relative</translation>
+    </message>
+    <message>
+        <source>Humidity, recall humidity</source>
+        <translation>Humidité, rappeler l&apos;humidité relative</translation>
+    </message>
+    <message>
+        <source>Humidity, calculate humidity</source>
+        <translation>Humidité, calculer l&apos;humidité relative</translation>
+    </message>
+    <message>
+        <source>Wind Speed, store wind speed</source>
+        <translation>Vit. vent, mémoriser la vitesse du vent</translation>
+    </message>
+    <message>
+        <source>Wind Speed, recall wind speed</source>
+        <translation>Vit. vent, rappeler la vitesse du vent</translation>
+    </message>
+    <message>
+        <source>Sea Level, store sea level</source>
+        <translation>Niveau mer, mémoriser la pression au niveau de la mer</translation>
+    </message>
+    <message>
+        <source>Sea Level, recall sea level</source>
+        <translation>Niveau mer, rappeler la pression au niveau de la mer</translation>
+    </message>
+    <message>
+        <source>Sea Level, calculate sea level</source>
+        <translation>Niveau mer, calculer la pression au niveau de la mer</translation>
+    </message>
+    <message>
+        <source>Observed, store observed</source>
+        <translation>Station, mémoriser la pression à la station</translation>
+    </message>
+    <message>
+        <source>Observed, recall observed</source>
+        <translation>Station, rappeler la pression à la station</translation>
+    </message>
+    <message>
+        <source>Observed, calculate observed</source>
+        <translation>Station, calculer la pression à la station</translation>
+    </message>
+    <message>
+        <source>Altitude, store altitude</source>
+        <translation>Altitude, mémoriser l&apos;altitude</translation>
+    </message>
+    <message>
+        <source>Altitude, recall altitude</source>
+        <translation>Altitude, rappeler l&apos;altitude</translation>
+    </message>
+    <message>
+        <source>Altitude, calculate altitude</source>
+        <translation>Altitude, calculer l&apos;altitude</translation>
     </message>
 </context>
 <context>
@@ -576,6 +595,10 @@ et précipitations. Sans option, elle ouvre sa fenêtre.</translation>
     <message>
         <source>millimeters</source>
         <translation>millimètres</translation>
+    </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>Onglet %1, %2 sur %3</translation>
     </message>
 </context>
 <context>

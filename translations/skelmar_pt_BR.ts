@@ -219,30 +219,21 @@ precipitação. Sem opções, abre sua janela.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Copy &amp;tape</source>
+        <translation>Copiar a &amp;fita</translation>
+    </message>
+</context>
+<context>
     <name>Name</name>
     <message>
         <source>Clear</source>
         <translation>Limpar</translation>
     </message>
     <message>
-        <source>Clear entry</source>
-        <translation>Limpar entrada</translation>
-    </message>
-    <message>
         <source>Backspace</source>
         <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Memory clear</source>
-        <translation>Limpar memória</translation>
-    </message>
-    <message>
-        <source>Memory recall</source>
-        <translation>Recuperar memória</translation>
-    </message>
-    <message>
-        <source>Memory store</source>
-        <translation>Armazenar na memória</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -281,88 +272,12 @@ precipitação. Sem opções, abre sua janela.</translation>
         <translation>Fita</translation>
     </message>
     <message>
-        <source>Store Temperature</source>
-        <translation>Armazenar temperatura</translation>
-    </message>
-    <message>
-        <source>Recall Temperature</source>
-        <translation>Recuperar temperatura</translation>
-    </message>
-    <message>
-        <source>Store Dew Point</source>
-        <translation>Armazenar ponto de orvalho</translation>
-    </message>
-    <message>
-        <source>Recall Dew Point</source>
-        <translation>Recuperar ponto de orvalho</translation>
-    </message>
-    <message>
-        <source>Calculate Dew Point</source>
-        <translation>Calcular ponto de orvalho</translation>
-    </message>
-    <message>
-        <source>Store Humidity</source>
-        <translation>Armazenar umidade relativa</translation>
-    </message>
-    <message>
-        <source>Recall Humidity</source>
-        <translation>Recuperar umidade relativa</translation>
-    </message>
-    <message>
-        <source>Calculate Humidity</source>
-        <translation>Calcular umidade relativa</translation>
-    </message>
-    <message>
         <source>Heat Index</source>
-        <translation>Índice de calor</translation>
-    </message>
-    <message>
-        <source>Store Wind Speed</source>
-        <translation>Armazenar velocidade do vento</translation>
-    </message>
-    <message>
-        <source>Recall Wind Speed</source>
-        <translation>Recuperar velocidade do vento</translation>
+        <translation>Índ. calor, índice de calor</translation>
     </message>
     <message>
         <source>Wind Chill</source>
-        <translation>Sensação térmica</translation>
-    </message>
-    <message>
-        <source>Store Sea Level</source>
-        <translation>Armazenar pressão ao nível do mar</translation>
-    </message>
-    <message>
-        <source>Recall Sea Level</source>
-        <translation>Recuperar pressão ao nível do mar</translation>
-    </message>
-    <message>
-        <source>Calculate Sea Level</source>
-        <translation>Calcular pressão ao nível do mar</translation>
-    </message>
-    <message>
-        <source>Store Observed</source>
-        <translation>Armazenar pressão na estação</translation>
-    </message>
-    <message>
-        <source>Recall Observed</source>
-        <translation>Recuperar pressão na estação</translation>
-    </message>
-    <message>
-        <source>Calculate Observed</source>
-        <translation>Calcular pressão na estação</translation>
-    </message>
-    <message>
-        <source>Store Altitude</source>
-        <translation>Armazenar altitude</translation>
-    </message>
-    <message>
-        <source>Recall Altitude</source>
-        <translation>Recuperar altitude</translation>
-    </message>
-    <message>
-        <source>Calculate Altitude</source>
-        <translation>Calcular altitude</translation>
+        <translation>Sens. térm., sensação térmica</translation>
     </message>
     <message>
         <source>knots</source>
@@ -370,19 +285,19 @@ precipitação. Sem opções, abre sua janela.</translation>
     </message>
     <message>
         <source>Inches Hg</source>
-        <translation>polegadas de mercúrio</translation>
+        <translation>pol Hg, polegadas de mercúrio</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation>polegadas</translation>
+        <translation>pol., polegadas</translation>
     </message>
     <message>
         <source>millibar</source>
-        <translation>hectopascais</translation>
+        <translation>hPa, hectopascais</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation>milhas por hora</translation>
+        <translation>mi/h, milhas por hora</translation>
     </message>
     <message>
         <source>Feet</source>
@@ -391,6 +306,110 @@ precipitação. Sem opções, abre sua janela.</translation>
     <message>
         <source>Result</source>
         <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado numérico</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>C, clear</source>
+        <translation>C, limpar</translation>
+    </message>
+    <message>
+        <source>CE, clear entry</source>
+        <translation>CE, limpar entrada</translation>
+    </message>
+    <message>
+        <source>MC, memory clear</source>
+        <translation>MC, limpar memória</translation>
+    </message>
+    <message>
+        <source>MR, memory recall</source>
+        <translation>MR, recuperar memória</translation>
+    </message>
+    <message>
+        <source>MS, memory store</source>
+        <translation>MS, armazenar na memória</translation>
+    </message>
+    <message>
+        <source>Temperature, store temperature</source>
+        <translation>Temperatura, armazenar temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature, recall temperature</source>
+        <translation>Temperatura, recuperar temperatura</translation>
+    </message>
+    <message>
+        <source>Dew Point, store dew point</source>
+        <translation>Orvalho, armazenar ponto de orvalho</translation>
+    </message>
+    <message>
+        <source>Dew Point, recall dew point</source>
+        <translation>Orvalho, recuperar ponto de orvalho</translation>
+    </message>
+    <message>
+        <source>Dew Point, calculate dew point</source>
+        <translation>Orvalho, calcular ponto de orvalho</translation>
+    </message>
+    <message>
+        <source>Humidity, store humidity</source>
+        <translation>Umidade, armazenar umidade relativa</translation>
+    </message>
+    <message>
+        <source>Humidity, recall humidity</source>
+        <translation>Umidade, recuperar umidade relativa</translation>
+    </message>
+    <message>
+        <source>Humidity, calculate humidity</source>
+        <translation>Umidade, calcular umidade relativa</translation>
+    </message>
+    <message>
+        <source>Wind Speed, store wind speed</source>
+        <translation>Vel. vento, armazenar velocidade do vento</translation>
+    </message>
+    <message>
+        <source>Wind Speed, recall wind speed</source>
+        <translation>Vel. vento, recuperar velocidade do vento</translation>
+    </message>
+    <message>
+        <source>Sea Level, store sea level</source>
+        <translation>Nível mar, armazenar pressão ao nível do mar</translation>
+    </message>
+    <message>
+        <source>Sea Level, recall sea level</source>
+        <translation>Nível mar, recuperar pressão ao nível do mar</translation>
+    </message>
+    <message>
+        <source>Sea Level, calculate sea level</source>
+        <translation>Nível mar, calcular pressão ao nível do mar</translation>
+    </message>
+    <message>
+        <source>Observed, store observed</source>
+        <translation>Estação, armazenar pressão na estação</translation>
+    </message>
+    <message>
+        <source>Observed, recall observed</source>
+        <translation>Estação, recuperar pressão na estação</translation>
+    </message>
+    <message>
+        <source>Observed, calculate observed</source>
+        <translation>Estação, calcular pressão na estação</translation>
+    </message>
+    <message>
+        <source>Altitude, store altitude</source>
+        <translation>Altitude, armazenar altitude</translation>
+    </message>
+    <message>
+        <source>Altitude, recall altitude</source>
+        <translation>Altitude, recuperar altitude</translation>
+    </message>
+    <message>
+        <source>Altitude, calculate altitude</source>
+        <translation>Altitude, calcular altitude</translation>
     </message>
 </context>
 <context>
@@ -576,6 +595,10 @@ precipitação. Sem opções, abre sua janela.</translation>
     <message>
         <source>millimeters</source>
         <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>%1 tab, %2 of %3</source>
+        <translation>Guia %1, %2 de %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "calc/calcstate.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr std::string_view kCalculated = "%1 %2 %3";  // quantity, value, unit
 constexpr std::string_view kStored = "%1 stored, %2 %3";
 constexpr std::string_view kRecalled = "%1 recalled, %2 %3";
-constexpr std::string_view kUnitChanged = "%1, %2";  // unit, value
+constexpr std::string_view kUnitChanged = "%1, %2";         // unit, value
+constexpr std::string_view kTabShown = "%1 tab, %2 of %3";  // label, place, count
 
 constexpr std::string_view kNotANumber = "not a number";
 constexpr std::string_view kInfinity = "infinity";
@@ -102,8 +104,9 @@ const UnitWord kUnitWords[] = {
 
 // Every text looked up, for the translations' markers and their test.
 const std::vector<std::string_view> kAllTexts = [] {
-    std::vector<std::string_view> texts{kCalculated, kStored,   kRecalled,      kUnitChanged,
-                                        kNotANumber, kInfinity, kMinusInfinity, kPercent};
+    std::vector<std::string_view> texts{kCalculated,  kStored,        kRecalled,
+                                        kUnitChanged, kTabShown,      kNotANumber,
+                                        kInfinity,    kMinusInfinity, kPercent};
     for (const QuantityButton& button : kQuantityButtons) {
         bool known = false;
         for (const std::string_view text : texts) {
@@ -211,6 +214,12 @@ std::string Announcement(const CSkelmarBasePropertyPage& page, int id, bool disp
         }
     }
     return displayWritten ? SpokenNumber(shown, lookup) : std::string();
+}
+
+std::string TabAnnouncement(std::string_view label, int index, int count,
+                            const SpokenLookup& lookup) {
+    return Fill(lookup(kTabShown),
+                {std::string(label), std::to_string(index + 1), std::to_string(count)});
 }
 
 std::span<const std::string_view> SpokenTexts() {

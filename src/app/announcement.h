@@ -34,7 +34,13 @@ std::string SpokenNumber(std::string_view shown, const SpokenLookup& lookup);
 std::string Announcement(const CSkelmarBasePropertyPage& page, int id, bool displayWritten,
                          const SpokenLookup& lookup);
 
-// Every English text Announcement and SpokenNumber may look up.
+// What is said as tab `index` (from 0) of `count` is shown, where the focus
+// is not on the tab itself: its name (`label`, as shown) and its place
+// ("Wind tab, 2 of 5").
+std::string TabAnnouncement(std::string_view label, int index, int count,
+                            const SpokenLookup& lookup);
+
+// Every English text these functions may look up.
 std::span<const std::string_view> SpokenTexts();
 
 }  // namespace skelmar

@@ -372,6 +372,15 @@ std::string CSkelmarBasePropertyPage::CopyText() const {
     return text;
 }
 
+std::string CSkelmarBasePropertyPage::TapeText() const {
+    std::string text;
+    for (const std::string& line : m_tape.Lines()) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
 namespace {
 
 // A plain decimal number: sign, digits with at most one point, an optional

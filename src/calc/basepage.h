@@ -71,6 +71,10 @@ class CSkelmarBasePropertyPage : public pagekit::Page {
     // number (blanks around it aside) of at most kLongestPaste characters is
     // refused and changes nothing.
     std::string CopyText() const;
+    // Every line of the tape as it is shown, top to bottom, one a line (each
+    // ended by a newline); empty for an empty tape. The tape itself takes
+    // no selection: this is all of it or nothing.
+    std::string TapeText() const;
     bool PasteText(std::string_view text);
 
     // The longest number a paste takes. Every double can be written out in

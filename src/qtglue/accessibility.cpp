@@ -5,11 +5,16 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 #include <array>
+#include <map>
 
 #include "app/announcement.h"
 #include "calc/basepage.h"
@@ -31,9 +36,39 @@ bool IsDisplay(const QObject& object) {
 
 // The window is a plain QWidget, which Qt offers as a filler; as the program's
 // frame it is announced as a window with its caption when it gets the focus.
+// Its open context menu is its last child: Qt leaves popups out of the
+// tree, where a screen reader reviewing the window would not find it.
 class WindowAccessible : public QAccessibleWidget {
   public:
     explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (OpenMenu() != nullptr ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        QMenu* menu = OpenMenu();
+        if (menu != nullptr && index == QAccessibleWidget::childCount()) {
+            return QAccessible::queryAccessibleInterface(menu);
+        }
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        QMenu* menu = OpenMenu();
+        if (menu != nullptr && child != nullptr && child->object() == menu) {
+            return QAccessibleWidget::childCount();
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+  private:
+    QMenu* OpenMenu() const {
+        for (QMenu* menu : widget()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (menu->isVisible()) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
 };
 
 // The display: a read-only text holding its one line. Its rows, viewport and
@@ -209,6 +244,152 @@ class ResultStatus : public QWidget {
     size_t m_last = 0;
 };
 
+// A tab of the tab bar: its label, its place, selected while shown; its
+// action shows it.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    TabAccessible(QTabBar& bar, int index) : m_bar(&bar), m_index(index) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    bool isValid() const override { return m_bar != nullptr && m_index < m_bar->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return m_bar != nullptr ? m_bar->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_bar.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) {
+            return {};
+        }
+        if (t == QAccessible::Name) {
+            return m_bar->tabText(m_index).remove(QLatin1Char('&'));
+        }
+        if (t == QAccessible::Description) {
+            return m_bar->tabToolTip(m_index);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) {
+            return {};
+        }
+        const QRect tab = m_bar->tabRect(m_index);
+        return {m_bar->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.selectable = true;
+        state.focusable = true;
+        state.selected = m_bar->currentIndex() == m_index;
+        state.focused = state.selected && m_bar->hasFocus();
+        state.disabled = !m_bar->isTabEnabled(m_index);
+        state.invisible = !m_bar->isVisible() || !m_bar->rect().intersects(m_bar->tabRect(m_index));
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && isValid()) {
+            m_bar->setCurrentIndex(m_index);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QPointer<QTabBar> m_bar;
+    int m_index;
+};
+
+// The tab bar as a list of its tabs alone: its scroll buttons, which a
+// keyboard never reaches, are no tabs and would make "2 of 7" of "2 of 5".
+// A tab is its index, as in the focus events the tab bar sends.
+class TabBarAccessible : public QAccessibleWidget {
+  public:
+    explicit TabBarAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~TabBarAccessible() override {
+        for (const auto& [index, id] : m_tabs) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    TabBarAccessible(const TabBarAccessible&) = delete;
+    TabBarAccessible& operator=(const TabBarAccessible&) = delete;
+
+    int childCount() const override { return Bar().count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= Bar().count()) {
+            return nullptr;
+        }
+        if (const auto it = m_tabs.find(index); it != m_tabs.end()) {
+            return QAccessible::accessibleInterface(it->second);
+        }
+        auto* tab = new TabAccessible(Bar(), index);
+        m_tabs[index] = QAccessible::registerAccessibleInterface(tab);
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [index, id] : m_tabs) {
+            if (QAccessible::accessibleInterface(id) == child) {
+                return index;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int index = Bar().tabAt(Bar().mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Bar().hasFocus() ? child(Bar().currentIndex()) : nullptr;
+    }
+
+  private:
+    QTabBar& Bar() const { return *static_cast<QTabBar*>(widget()); }
+    mutable std::map<int, QAccessible::Id> m_tabs;
+};
+
+// The focus coming to the tab bar is the focus coming to its shown tab, as
+// the tab bar itself tells of a focused tab that changes: a screen reader
+// then says the tab's name and place, not only "tab list".
+class TabFocusTeller : public QObject {
+  public:
+    explicit TabFocusTeller(QTabBar& bar) : QObject(&bar) { bar.installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* bar = qobject_cast<QTabBar*>(watched);
+        if (event->type() == QEvent::FocusIn && bar != nullptr && QAccessible::isActive() &&
+            bar->currentIndex() >= 0) {
+            const int index = bar->currentIndex();
+            QMetaObject::invokeMethod(
+                this,
+                [bar, index] {
+                    if (bar->hasFocus() && bar->currentIndex() == index) {
+                        QAccessibleEvent focus(bar, QAccessible::Focus);
+                        focus.setChild(index);
+                        QAccessible::updateAccessibility(&focus);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 class ResultAccessible : public QAccessibleWidget {
   public:
     ResultAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -234,6 +415,9 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("QRadioButton")) {
         return new RadioAccessible(static_cast<QAbstractButton*>(widget));
+    }
+    if (className == QLatin1String("QTabBar")) {
+        return new TabBarAccessible(static_cast<QTabBar*>(widget));
     }
     return nullptr;
 }
@@ -388,8 +572,37 @@ void InstallAccessibility(QWidget& window) {
     QAccessible::removeFactory(&MakeInterface);
     QAccessible::installFactory(&MakeInterface);
     DropOtherInterface<WindowAccessible>(window);
-    if (window.findChild<ResultStatus*>(kStatusName, Qt::FindDirectChildrenOnly) == nullptr) {
-        new ResultStatus(window);
+    auto* status = window.findChild<ResultStatus*>(kStatusName, Qt::FindDirectChildrenOnly);
+    if (status == nullptr) {
+        status = new ResultStatus(window);
+    }
+    // A tab shown by Ctrl+Tab or a click is told with its place, once the
+    // focus has moved into its page. With the focus on the tab bar, the
+    // screen reader says the focused tab itself.
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        if (QTabBar* bar = tabs->tabBar()) {
+            DropOtherInterface<TabBarAccessible>(*bar);
+            new TabFocusTeller(*bar);
+        }
+        QObject::connect(tabs, &QTabWidget::currentChanged, status, [status, tabs](int index) {
+            QMetaObject::invokeMethod(
+                status,
+                [status, tabs, index] {
+                    // (Not the first tab, shown as the window opens.)
+                    if (!QAccessible::isActive() || tabs->currentIndex() != index ||
+                        !tabs->window()->isActiveWindow() ||
+                        QApplication::focusWidget() == tabs->tabBar()) {
+                        return;
+                    }
+                    const SpokenLookup lookup = [](std::string_view english) {
+                        return Translated(kSpokenContext, english).toStdString();
+                    };
+                    status->Tell(QString::fromStdString(
+                        TabAnnouncement(tabs->tabText(index).remove(QLatin1Char('&')).toStdString(),
+                                        index, tabs->count(), lookup)));
+                },
+                Qt::QueuedConnection);
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <vector>
 
 namespace skelmar::qtglue {
@@ -97,6 +98,31 @@ void FitCaption(QAbstractButton& button) {
     // The last size tried may be one that did not fit; with none that
     // fits, the smallest stays.
     setSize(index);
+}
+
+void FitCaptions(std::span<QAbstractButton* const> row) {
+    for (QAbstractButton* button : row) {
+        FitCaption(*button);
+    }
+    const auto size = [](const QAbstractButton& button) {
+        const QFont font = button.font();
+        return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+    };
+    double smallest = 0;
+    for (const QAbstractButton* button : row) {
+        smallest = smallest == 0 ? size(*button) : std::min(smallest, size(*button));
+    }
+    for (QAbstractButton* button : row) {
+        if (size(*button) > smallest) {
+            QFont font = button->font();
+            if (font.pointSizeF() > 0) {
+                font.setPointSizeF(smallest);
+            } else {
+                font.setPixelSize(static_cast<int>(smallest));
+            }
+            button->setFont(font);
+        }
+    }
 }
 
 }  // namespace skelmar::qtglue

@@ -5,6 +5,8 @@
 // just enough for the caption and a margin to fit.
 #pragma once
 
+#include <span>
+
 class QAbstractButton;
 class QRect;
 
@@ -21,5 +23,9 @@ bool CaptionFits(const QAbstractButton& button);
 // Gives `button` back the font of its parent, then makes that font smaller
 // (down to three fifths of its size) until the caption fits.
 void FitCaption(QAbstractButton& button);
+
+// Fits each caption of a row of buttons, then draws them all at the size of
+// the smallest, so that one row reads at one size.
+void FitCaptions(std::span<QAbstractButton* const> row);
 
 }  // namespace skelmar::qtglue

@@ -47,6 +47,15 @@ void DrawRadioCircle(const QStyleOption& option, QPainter& painter, const QWidge
     painter.restore();
 }
 
+// A focus ring two pixels thick, so that it shows at any scale: the box's
+// edge and the line inside it.
+void FocusRing(QPainter& painter, const QRect& box, const QColor& color) {
+    PixelLines(painter, box, color).Outline();
+    if (box.width() > 2 && box.height() > 2) {
+        PixelLines(painter, box.adjusted(1, 1, -1, -1), color).Outline();
+    }
+}
+
 }  // namespace
 
 ContrastStyle::ContrastStyle()
@@ -60,7 +69,7 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element == PE_FrameFocusRect && (option->state & State_KeyboardFocusChange) != 0) {
-        PixelLines(*painter, option->rect, FocusColor(option->palette)).Outline();
+        FocusRing(*painter, option->rect, FocusColor(option->palette));
     }
 }
 
@@ -71,16 +80,34 @@ void ContrastStyle::drawControl(ControlElement element, const QStyleOption* opti
     // in a right-to-left window.
     painter->save();
     painter->setLayoutDirection(option->direction);
-    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_TabBarTabLabel && qstyleoption_cast<const QStyleOptionTab*>(option)) {
+        // Some styles draw the labels of the tabs not shown in a faded
+        // colour, too pale to read (3:1 and less): each label in the text
+        // colour, as the shown tab's; the shown tab keeps its own mark.
+        QStyleOptionTab tab = *qstyleoption_cast<const QStyleOptionTab*>(option);
+        const QColor text = tab.palette.color(QPalette::Active, QPalette::WindowText);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            tab.palette.setColor(group, QPalette::WindowText, text);
+            tab.palette.setColor(group, QPalette::ButtonText, text);
+        }
+        // Adwaita and its high-contrast forms fade a label by its state,
+        // not its palette: each is drawn as the shown tab's (in their bold).
+        tab.state |= State_Selected;
+        QProxyStyle::drawControl(element, &tab, painter, widget);
+    } else {
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
     painter->restore();
     // Some styles draw a button's focus into its own frame, in a colour of
     // their own; the ring goes around the whole button.
     if (element == CE_PushButton && KeyboardFocus(*option)) {
-        PixelLines(*painter, option->rect, FocusColor(option->palette)).Outline();
+        FocusRing(*painter, option->rect, FocusColor(option->palette));
     } else if (element == CE_RadioButton && KeyboardFocus(*option)) {
         const QRect ring = subElementRect(SE_RadioButtonFocusRect, option, widget);
-        PixelLines(*painter, ring.isValid() ? ring : option->rect, FocusColor(option->palette))
-            .Outline();
+        FocusRing(*painter, ring.isValid() ? ring : option->rect, FocusColor(option->palette));
+    } else if (element == CE_TabBarTab && KeyboardFocus(*option)) {
+        // The shown tab of a tab bar with the focus, inside its edge.
+        FocusRing(*painter, option->rect.adjusted(2, 2, -2, -2), FocusColor(option->palette));
     }
 }
 
@@ -88,8 +115,11 @@ void ContrastBorder(QPainter& painter, const QWidget& widget) {
     const bool keyboardFocus =
         widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
     const QPalette& palette = widget.palette();
-    PixelLines(painter, widget.rect(), keyboardFocus ? FocusColor(palette) : FrameColor(palette))
-        .Outline();
+    if (keyboardFocus) {
+        FocusRing(painter, widget.rect(), FocusColor(palette));
+    } else {
+        PixelLines(painter, widget.rect(), FrameColor(palette)).Outline();
+    }
 }
 
 }  // namespace skelmar::qtglue

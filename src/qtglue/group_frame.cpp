@@ -30,8 +30,8 @@ QAccessibleInterface* AccessibleFrame(const QString& className, QObject* object)
 
 GroupFrame::GroupFrame(const QString& caption, QWidget* parent)
     : QWidget(parent), m_caption(caption) {
-    // Drawn behind the controls it frames, and never in their way.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The parent of the controls it frames, which take their clicks through
+    // it (a frame transparent for the mouse would hide them from it).
     setFocusPolicy(Qt::NoFocus);
     static const bool told = [] {
         QAccessible::installFactory(AccessibleFrame);

@@ -19,11 +19,13 @@
 #include "qtglue/contrast_style.h"
 #include "qtglue/key_filter.h"
 #include "qtglue/locale_paste.h"
+#include "qtglue/menu_keys.h"
 #include "qtglue/page_controls.h"
 #include "qtglue/text.h"
 #include "qtglue/translation.h"
 #include "qtglue/window_icon.h"
 #include "res/resource.h"
+#include "res/strings.h"
 
 namespace skelmar::qtglue {
 
@@ -43,6 +45,8 @@ MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
       m_tabs(new QTabWidget(this)) {
     InstallAccessibility(*this);
     m_style->setParent(this);
+    // The tab bar's focus, too, in a ring that stands out.
+    m_tabs->tabBar()->setStyle(m_style);
     // The window keeps the size of its pages: no maximize button, where the
     // window manager would offer one that does nothing. Window managers that
     // ignore this (openbox) go by the fixed size the layout sets below.
@@ -154,6 +158,13 @@ void MainWindow::BuildPage(int index) {
         display->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(display, &QWidget::customContextMenuRequested, this,
                 [this, display](const QPoint& at) { ShowDisplayMenu(*display, at); });
+        OpenMenuByKeys(*display);
+    }
+    if (QWidget* tape = controls->Control(IDC_TAPE)) {
+        tape->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tape, &QWidget::customContextMenuRequested, this,
+                [this, tape](const QPoint& at) { ShowTapeMenu(*tape, at); });
+        OpenMenuByKeys(*tape);
     }
     // Changing tabs from inside a page moves the focus onto the new page's area
     // before its widgets exist; hand it on to the page's first control.
@@ -238,7 +249,9 @@ void MainWindow::ShowDisplayMenu(QWidget& display, const QPoint& at) {
     if (m_app.ActiveCalculatorPage() == nullptr) {
         return;
     }
-    auto* menu = new QMenu(&display);
+    // The window's, so that a screen reader finds it among the window's
+    // children while it is open.
+    auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The page is looked up when chosen: the menu may stay open across a
     // change of tab.
@@ -260,6 +273,22 @@ void MainWindow::ShowDisplayMenu(QWidget& display, const QPoint& at) {
     paste->setShortcut(QKeySequence::Paste);
     paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
     menu->popup(display.mapToGlobal(at));
+}
+
+void MainWindow::ShowTapeMenu(QWidget& tape, const QPoint& at) {
+    const CSkelmarBasePropertyPage* shown = m_app.ActiveCalculatorPage();
+    if (shown == nullptr) {
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(Translated(kMenuContext, skelmar::kCopyTape), this, [this] {
+        if (const CSkelmarBasePropertyPage* page = m_app.ActiveCalculatorPage()) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(page->TapeText()));
+        }
+    });
+    copy->setEnabled(!shown->TapeText().empty());
+    menu->popup(tape.mapToGlobal(at));
 }
 
 void MainWindow::changeEvent(QEvent* event) {

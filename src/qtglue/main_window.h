@@ -66,6 +66,8 @@ class MainWindow : public QWidget {
     // unless the display is empty, and Paste, unless the clipboard holds no
     // text.
     void ShowDisplayMenu(QWidget& display, const QPoint& at);
+    // The tape's menu: Copy tape, every line on the clipboard.
+    void ShowTapeMenu(QWidget& tape, const QPoint& at);
 
     CSkelmarApp& m_app;
     bool m_placed = false;  // centred on the screen at the first showing

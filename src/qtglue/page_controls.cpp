@@ -11,14 +11,18 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <map>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "qtglue/accessibility.h"
 #include "qtglue/caption_fit.h"
 #include "qtglue/contrast_style.h"
 #include "qtglue/group_frame.h"
 #include "qtglue/list_box_model.h"
+#include "qtglue/radio_keys.h"
 #include "qtglue/text.h"
 #include "qtglue/translation.h"
 #include "res/layout.h"
@@ -89,6 +93,12 @@ QListView* MakeListView(pagekit::ListBox& box, const skelmar::PageTemplate& page
     view->setVerticalScrollBarPolicy(control.verticalScroll ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
     view->setAccessibleName(AccessibleName(page, control));
+    if (control.id == skelmar::IDC_DISPLAY) {
+        // A number longer than the display loses its first digits to the
+        // ellipsis, not the one just typed; the whole text stays the
+        // display's, read by a screen reader and copied whole.
+        view->setTextElideMode(Qt::ElideLeft);
+    }
     return view;
 }
 
@@ -161,11 +171,7 @@ PageControls::PageControls(pagekit::Page& page, QWidget& area, const DialogUnits
                            QStyle* style)
     : QObject(&area), m_page(page), m_area(area) {
     MakeWidgets(units, style);
-    for (const auto& [widget, control] : m_placed) {
-        if (control->kind == ControlKind::GroupBox) {
-            widget->lower();  // behind the controls it frames
-        }
-    }
+    PutInFrames();
     LayOut(units);
     ConnectRadioGroups();
     SetTabOrder();
@@ -195,6 +201,11 @@ void PageControls::MakeWidgets(const DialogUnits& units, QStyle* style) {
                 break;
             case ControlKind::GroupBox:
                 widget = new GroupFrame(Translated(kCaptionContext, control.caption), &m_area);
+                if (control.caption.empty()) {
+                    // The keypad's frames, named by what they hold.
+                    widget->setAccessibleName(
+                        Translated(kNameContext, FrameName(m_page.Template(), control)));
+                }
                 break;
             case ControlKind::ListBox:
                 if (pagekit::ListBox* box = m_page.GetListBox(control.id)) {
@@ -277,12 +288,43 @@ void PageControls::ConnectRadioGroups() {
     }
 }
 
+void PageControls::PutInFrames() {
+    for (const auto& [widget, control] : m_placed) {
+        const ControlTemplate* frame = HoldingFrame(m_page.Template(), *control);
+        if (frame == nullptr) {
+            continue;
+        }
+        for (const auto& [frameWidget, frameControl] : m_placed) {
+            if (frameControl == frame) {
+                // A screen reader says the frame's name as the focus enters it.
+                widget->setParent(frameWidget);
+                widget->show();
+                break;
+            }
+        }
+    }
+    // The frames and lists in tab order among the area's children, which is
+    // the order a screen reader reads them in.
+    std::vector<QWidget*> ordered;
+    for (QWidget* widget : m_tabOrder) {
+        QWidget* outer = widget;
+        while (outer->parentWidget() != nullptr && outer->parentWidget() != &m_area) {
+            outer = outer->parentWidget();
+        }
+        if (std::find(ordered.begin(), ordered.end(), outer) == ordered.end()) {
+            ordered.push_back(outer);
+            outer->raise();
+        }
+    }
+}
+
 void PageControls::SetTabOrder() {
     for (size_t i = 1; i < m_tabOrder.size(); ++i) {
         QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
     }
     for (QButtonGroup* group : m_radioGroups) {
         KeepTabStopOnCheckedButton(*group);
+        MoveCheckWithArrows(*group);
     }
 }
 
@@ -299,13 +341,24 @@ QRect PageControls::Place(const DialogUnits& units, const ControlTemplate& contr
 void PageControls::LayOut(const DialogUnits& units) {
     for (const auto& [widget, control] : m_placed) {
         QRect geometry = Place(units, *control);
+        if (const ControlTemplate* frame = HoldingFrame(m_page.Template(), *control);
+            frame != nullptr && widget->parentWidget() != &m_area) {
+            geometry.translate(-Place(units, *frame).topLeft());  // within its frame
+        }
         if (control->kind == ControlKind::StaticText) {
             geometry = FitAroundCentre(*widget, geometry, m_area.rect());
         }
         widget->setGeometry(geometry);
+    }
+    // The captions of a row (the buttons of one frame side by side) at one size.
+    std::map<std::pair<const QWidget*, int>, std::vector<QAbstractButton*>> rows;
+    for (const auto& [widget, control] : m_placed) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            FitCaption(*button);
+            rows[{widget->parentWidget(), control->y}].push_back(button);
         }
+    }
+    for (const auto& [where, row] : rows) {
+        FitCaptions(row);
     }
 }
 

@@ -56,6 +56,8 @@ class PageControls : public QObject, public pagekit::CheckView {
     QWidget* MakeRadioButton(const skelmar::ControlTemplate& control, QButtonGroup& group);
     void Register(QWidget& widget, const skelmar::ControlTemplate& control, QStyle* style);
     void ConnectRadioGroups();
+    // Makes each frame the parent of the controls it frames.
+    void PutInFrames();
     // Where `control` goes in `units`, mirrored in a right-to-left layout.
     QRect Place(const DialogUnits& units, const skelmar::ControlTemplate& control) const;
     void SetTabOrder();

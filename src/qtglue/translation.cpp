@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QtGlobal>
@@ -63,16 +64,21 @@ const char* const kCaptions[] = {
     QT_TRANSLATE_NOOP("Caption", "Altitude"),
 };
 
-// What a screen reader speaks where the caption does not say it: the keypad's
-// symbols in words, the lists, the results' status bar, a row's caption with
-// the button's, and the whole word where a translated caption is shortened.
+// What a screen reader speaks where the caption does not say it all, each
+// beginning with the caption where that is a word: the keypad's symbols in
+// words and its letters with their meaning, the lists, the results' status
+// bar, the keypad's frames, a button's caption with what it does, and the
+// whole word after a translated caption that is shortened.
 const char* const kNames[] = {
+    QT_TRANSLATE_NOOP("Name", "C, clear"),
     QT_TRANSLATE_NOOP("Name", "Clear"),
-    QT_TRANSLATE_NOOP("Name", "Clear entry"),
+    QT_TRANSLATE_NOOP("Name", "Keypad"),
+    QT_TRANSLATE_NOOP("Name", "Memory"),
+    QT_TRANSLATE_NOOP("Name", "CE, clear entry"),
     QT_TRANSLATE_NOOP("Name", "Backspace"),
-    QT_TRANSLATE_NOOP("Name", "Memory clear"),
-    QT_TRANSLATE_NOOP("Name", "Memory recall"),
-    QT_TRANSLATE_NOOP("Name", "Memory store"),
+    QT_TRANSLATE_NOOP("Name", "MC, memory clear"),
+    QT_TRANSLATE_NOOP("Name", "MR, memory recall"),
+    QT_TRANSLATE_NOOP("Name", "MS, memory store"),
     QT_TRANSLATE_NOOP("Name", "Multiply"),
     QT_TRANSLATE_NOOP("Name", "Subtract"),
     QT_TRANSLATE_NOOP("Name", "Add"),
@@ -83,27 +89,27 @@ const char* const kNames[] = {
     QT_TRANSLATE_NOOP("Name", "Display"),
     QT_TRANSLATE_NOOP("Name", "Tape"),
     QT_TRANSLATE_NOOP("Name", "Result"),
-    QT_TRANSLATE_NOOP("Name", "Store Temperature"),
-    QT_TRANSLATE_NOOP("Name", "Recall Temperature"),
-    QT_TRANSLATE_NOOP("Name", "Store Dew Point"),
-    QT_TRANSLATE_NOOP("Name", "Recall Dew Point"),
-    QT_TRANSLATE_NOOP("Name", "Calculate Dew Point"),
-    QT_TRANSLATE_NOOP("Name", "Store Humidity"),
-    QT_TRANSLATE_NOOP("Name", "Recall Humidity"),
-    QT_TRANSLATE_NOOP("Name", "Calculate Humidity"),
+    QT_TRANSLATE_NOOP("Name", "Temperature, store temperature"),
+    QT_TRANSLATE_NOOP("Name", "Temperature, recall temperature"),
+    QT_TRANSLATE_NOOP("Name", "Dew Point, store dew point"),
+    QT_TRANSLATE_NOOP("Name", "Dew Point, recall dew point"),
+    QT_TRANSLATE_NOOP("Name", "Dew Point, calculate dew point"),
+    QT_TRANSLATE_NOOP("Name", "Humidity, store humidity"),
+    QT_TRANSLATE_NOOP("Name", "Humidity, recall humidity"),
+    QT_TRANSLATE_NOOP("Name", "Humidity, calculate humidity"),
     QT_TRANSLATE_NOOP("Name", "Heat Index"),
-    QT_TRANSLATE_NOOP("Name", "Store Wind Speed"),
-    QT_TRANSLATE_NOOP("Name", "Recall Wind Speed"),
+    QT_TRANSLATE_NOOP("Name", "Wind Speed, store wind speed"),
+    QT_TRANSLATE_NOOP("Name", "Wind Speed, recall wind speed"),
     QT_TRANSLATE_NOOP("Name", "Wind Chill"),
-    QT_TRANSLATE_NOOP("Name", "Store Sea Level"),
-    QT_TRANSLATE_NOOP("Name", "Recall Sea Level"),
-    QT_TRANSLATE_NOOP("Name", "Calculate Sea Level"),
-    QT_TRANSLATE_NOOP("Name", "Store Observed"),
-    QT_TRANSLATE_NOOP("Name", "Recall Observed"),
-    QT_TRANSLATE_NOOP("Name", "Calculate Observed"),
-    QT_TRANSLATE_NOOP("Name", "Store Altitude"),
-    QT_TRANSLATE_NOOP("Name", "Recall Altitude"),
-    QT_TRANSLATE_NOOP("Name", "Calculate Altitude"),
+    QT_TRANSLATE_NOOP("Name", "Sea Level, store sea level"),
+    QT_TRANSLATE_NOOP("Name", "Sea Level, recall sea level"),
+    QT_TRANSLATE_NOOP("Name", "Sea Level, calculate sea level"),
+    QT_TRANSLATE_NOOP("Name", "Observed, store observed"),
+    QT_TRANSLATE_NOOP("Name", "Observed, recall observed"),
+    QT_TRANSLATE_NOOP("Name", "Observed, calculate observed"),
+    QT_TRANSLATE_NOOP("Name", "Altitude, store altitude"),
+    QT_TRANSLATE_NOOP("Name", "Altitude, recall altitude"),
+    QT_TRANSLATE_NOOP("Name", "Altitude, calculate altitude"),
     QT_TRANSLATE_NOOP("Name", "mph"),
     QT_TRANSLATE_NOOP("Name", "knots"),
     QT_TRANSLATE_NOOP("Name", "Inches Hg"),
@@ -170,6 +176,7 @@ const char* const kSpoken[] = {
     QT_TRANSLATE_NOOP("Spoken", "%1 stored, %2 %3"),
     QT_TRANSLATE_NOOP("Spoken", "%1 recalled, %2 %3"),
     QT_TRANSLATE_NOOP("Spoken", "%1, %2"),
+    QT_TRANSLATE_NOOP("Spoken", "%1 tab, %2 of %3"),
     QT_TRANSLATE_NOOP("Spoken", "not a number"),
     QT_TRANSLATE_NOOP("Spoken", "infinity"),
     QT_TRANSLATE_NOOP("Spoken", "minus infinity"),
@@ -199,6 +206,11 @@ const char* const kSpoken[] = {
     QT_TRANSLATE_NOOP("Spoken", "inches"),
     QT_TRANSLATE_NOOP("Spoken", "centimeters"),
     QT_TRANSLATE_NOOP("Spoken", "millimeters"),
+};
+
+// The program's own menu items (the display's are Qt's text field's).
+const char* const kMenuItems[] = {
+    QT_TRANSLATE_NOOP("Menu", "Copy &tape"),
 };
 
 // The About text's lines but the program's name and version and the
@@ -287,6 +299,30 @@ QTranslator* LoadTranslation(const QStringList& languages) {
     return translator;
 }
 
+QTranslator* InstallQtTranslation(const QStringList& languages) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& wanted : languages) {
+        QString language = wanted;
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        QStringList candidates{language};
+        if (const qsizetype cut = language.indexOf(QLatin1Char('_')); cut > 0) {
+            candidates << language.left(cut);
+        }
+        for (const QString& candidate : candidates) {
+            if (candidate == QLatin1String("en") || candidate == QLatin1String("C")) {
+                return nullptr;
+            }
+            auto* translator = new QTranslator(QCoreApplication::instance());
+            if (translator->load(QStringLiteral("qtbase_") + candidate, folder)) {
+                QCoreApplication::installTranslator(translator);
+                return translator;
+            }
+            delete translator;
+        }
+    }
+    return nullptr;
+}
+
 QTranslator* InstallTranslation(const QStringList& languages) {
     QTranslator* translator = LoadTranslation(languages);
     if (translator != nullptr) {
@@ -325,6 +361,9 @@ std::span<const char* const> MarkedTexts(std::string_view context) {
     }
     if (context == skelmar::kSpokenContext) {
         return kSpoken;
+    }
+    if (context == kMenuContext) {
+        return kMenuItems;
     }
     return {};
 }

@@ -21,6 +21,7 @@ inline constexpr char kNameContext[] = "Name";
 inline constexpr char kTooltipContext[] = "Tooltip";
 inline constexpr char kAboutContext[] = "About";
 inline constexpr char kCommandLineContext[] = "CommandLine";
+inline constexpr char kMenuContext[] = "Menu";  // the program's own menu items
 
 // The languages a translation is built in for, as in the file names ("pt_BR").
 QStringList TranslationLanguages();
@@ -35,6 +36,15 @@ QStringList UserLanguages();
 // search) and installs it in the application, which must exist. Returns the
 // translator (owned by the application), or nullptr for English.
 QTranslator* InstallTranslation(const QStringList& languages);
+
+// Loads Qt's own translation (its qtbase catalogue from Qt's translations
+// folder) of the first of `languages` that has one and installs it in the
+// application, which must exist: the shortcuts' key names ("Strg+C") and
+// Qt's own texts in the user's language. Installed before the program's own
+// translation, which is then searched first, so that the program's own
+// texts win. Returns the translator (owned by the application), or nullptr
+// for English or where Qt's translations are not installed.
+QTranslator* InstallQtTranslation(const QStringList& languages);
 
 // The same lookup without an application object: the translator for the
 // command line, which is read before the application exists. Owned by the

@@ -22,13 +22,15 @@ struct Spoken {
     std::string_view name;
 };
 
+// A caption of letters comes first, then what it means; a caption of
+// symbols is no word a user says, and is said in words.
 constexpr Spoken kSpokenNames[] = {
-    {IDC_CLEAR, "Clear"},
-    {IDC_CLEAR_ENTRY, "Clear entry"},
+    {IDC_CLEAR, "C, clear"},
+    {IDC_CLEAR_ENTRY, "CE, clear entry"},
     {IDC_BACKSPACE, "Backspace"},
-    {IDC_MEMORY_CLEAR, "Memory clear"},
-    {IDC_MEMORY_RECALL, "Memory recall"},
-    {IDC_MEMORY_STORE, "Memory store"},
+    {IDC_MEMORY_CLEAR, "MC, memory clear"},
+    {IDC_MEMORY_RECALL, "MR, memory recall"},
+    {IDC_MEMORY_STORE, "MS, memory store"},
     {IDC_MULTIPLY, "Multiply"},
     {IDC_SUBTRACT, "Subtract"},
     {IDC_ADD, "Add"},

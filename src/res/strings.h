@@ -24,10 +24,14 @@ inline constexpr std::string_view kAboutLines[] = {
 
 namespace skelmar {
 
-// The name a screen reader speaks for a keypad button whose caption is a
-// symbol ("<-" is "Backspace"); empty for every other control, whose caption
-// says it.
+// The name a screen reader speaks for a keypad button whose caption is not
+// a word: a symbol in words ("<-" is "Backspace"), letters with their
+// meaning after them ("CE, clear entry"); empty for every other control,
+// whose caption says it.
 std::string_view SpokenName(int controlId);
+
+// The tape's context menu: its one item, which copies every line.
+inline constexpr std::string_view kCopyTape = "Copy &tape";
 
 // The tooltip of control `controlId` on the page with template `pageId`: what
 // the button does and which kept quantities it needs. Empty for a control

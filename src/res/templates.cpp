@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <utility>
 
+#include "res/layout.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
@@ -403,6 +405,25 @@ std::string_view RowCaption(std::span<const ControlTemplate> controls,
 
 }  // namespace
 
+std::string_view FrameName(const PageTemplate& page, const ControlTemplate& frame) {
+    if (!frame.caption.empty()) {
+        return frame.caption;
+    }
+    struct Held {
+        int id;
+        std::string_view name;
+    };
+    constexpr Held kKeypadFrames[] = {
+        {IDC_CLEAR, "Clear"}, {IDC_MEMORY_CLEAR, "Memory"}, {IDC_DIGIT7, "Keypad"}};
+    for (const auto& [id, name] : kKeypadFrames) {
+        const ControlTemplate* held = FindControl(page, id);
+        if (held != nullptr && HoldingFrame(page, *held) == &frame) {
+            return name;
+        }
+    }
+    return {};
+}
+
 std::string AccessibleControlName(const PageTemplate& page, const ControlTemplate& control) {
     if (const std::string_view spoken = SpokenName(control.id); !spoken.empty()) {
         return std::string(spoken);
@@ -421,7 +442,13 @@ std::string AccessibleControlName(const PageTemplate& page, const ControlTemplat
     if (row.empty()) {
         return std::string(control.caption);
     }
-    return std::string(row) + ' ' + std::string(control.caption);
+    // The caption first, as shown, then what the button does ("Dew Point,
+    // store dew point"), so that a user who says what a button shows is
+    // understood.
+    std::string doing = std::string(row) + ' ' + std::string(control.caption);
+    std::transform(doing.begin(), doing.end(), doing.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::string(control.caption) + ", " + doing;
 }
 
 bool IsKeypadKey(int id) {

@@ -56,10 +56,17 @@ int ControlIdFromName(std::string_view name);
 // point, sign, "=", the clear and memory keys).
 bool IsKeypadKey(int id);
 
-// The name a screen reader gives `control` of `page`: a keypad symbol's
-// spoken name ("Add"), "Display" or "Tape" for the list boxes, else its caption, with the caption
-// of the row's group box in front where the same caption stands on several buttons of the page
-// ("Store Temperature"). Both the window and the page use it.
+// The name a screen reader gives the group box `frame` of `page`: its
+// caption, or for the keypad's uncaptioned boxes what they hold ("Clear",
+// "Memory", "Keypad").
+std::string_view FrameName(const PageTemplate& page, const ControlTemplate& frame);
+
+// The name a screen reader gives `control` of `page`, which begins with the
+// caption shown where that is a word: a keypad symbol's spoken name ("Add"),
+// keypad letters with their meaning ("CE, clear entry"), "Display" or "Tape"
+// for the list boxes, else its caption, followed by what the button does
+// where the same caption stands on several buttons of the page
+// ("Temperature, store temperature"). Both the window and the page use it.
 std::string AccessibleControlName(const PageTemplate& page, const ControlTemplate& control);
 
 }  // namespace skelmar

@@ -166,6 +166,16 @@ TEST(SpokenNumberTest, NonFiniteValuesInWordsOthersAsShown) {
     }
 }
 
+TEST(TabAnnouncementTest, NameAndPlaceCountedFromOne) {
+    EXPECT_EQ(TabAnnouncement("Temperature", 0, 5, English), "Temperature tab, 1 of 5");
+    EXPECT_EQ(TabAnnouncement("About", 4, 5, English), "About tab, 5 of 5");
+    const SpokenLookup arabic = [](std::string_view english) {
+        return english == "%1 tab, %2 of %3" ? std::string("علامة التبويب %1، %2 من %3")
+                                             : std::string(english);
+    };
+    EXPECT_EQ(TabAnnouncement("الرياح", 1, 5, arabic), "علامة التبويب الرياح، 2 من 5");
+}
+
 // Each text is looked up whole, so a language orders the parts as it needs;
 // a text the lookup lacks comes back as it was given.
 TEST_F(AnnouncementTest, EveryPartComesFromTheLookup) {

@@ -17,6 +17,16 @@ using test::Tab;
 
 class TabTest : public test::AppTest {};
 
+TEST_F(TabTest, TapeTextIsEveryLineAsShown) {
+    EXPECT_EQ(App().Temperature().TapeText(), "");
+    Press("12+3+4.5*");
+    Show(kWindTab);
+    // The operands, newest first as the tape shows them, on every page.
+    EXPECT_EQ(Calc().TapeText(), "4.5\n3\n12\n");
+    Press("C");
+    EXPECT_EQ(Calc().TapeText(), "");
+}
+
 TEST_F(TabTest, StartShowsTheTemperaturePageWithOneEmptyLine) {
     EXPECT_EQ(App().Sheet().GetActiveIndex(), kTemperatureTab);
     EXPECT_EQ(State(), (Snapshot{{""}, {}, "0", "0", "0", 0, 0}));

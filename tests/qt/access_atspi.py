@@ -35,7 +35,7 @@ for node in walk(frame):
 check(roles.get("radio button") == ["Fahrenheit", "Celsius", "Kelvin"],
       "the unit buttons are radio buttons: %s" % roles.get("radio button"))
 check("check box" not in roles, "no check boxes: %s" % roles.get("check box"))
-spoken = ["Clear", "Clear entry", "Backspace", "Memory clear", "Memory recall", "Memory store",
+spoken = ["C, clear", "CE, clear entry", "Backspace", "MC, memory clear", "MR, memory recall", "MS, memory store",
           "7", "8", "9", "Multiply", "4", "5", "6", "Subtract", "1", "2", "3", "Add", "0",
           "Change sign", "Decimal point", "Divide", "Equals"]
 buttons = roles.get("push button", [])
@@ -43,9 +43,9 @@ check(buttons[-len(spoken):] == spoken, "keypad names in words: %s" % buttons[-l
 
 for name, description in [
         ("Heat Index", "Heat index from the kept temperature and humidity (NWS procedure)"),
-        ("Store Dew Point", "Keep the shown number as the dew point"),
-        ("Recall Temperature", "Show the kept temperature in the selected unit"),
-        ("Memory store", "Keep the shown number in the memory")]:
+        ("Dew Point, store dew point", "Keep the shown number as the dew point"),
+        ("Temperature, recall temperature", "Show the kept temperature in the selected unit"),
+        ("MS, memory store", "Keep the shown number in the memory")]:
     node = find(frame, name, "push button")
     check(node is not None and node.description == description,
           "%s is described: %r" % (name, node.description if node else None))
@@ -53,6 +53,15 @@ for name, description in [
 display = find(frame, "Display", "text")
 check(display is not None and showing(display), "the display is a text, showing")
 fahrenheit = find(frame, "Fahrenheit", "radio button")
+# Each control inside its frame, a named panel (Qt's grouping), as a screen reader says on
+# entering it.
+for name, group in [("Fahrenheit", "Units"), ("Dew Point, store dew point", "Store"), ("Equals", "Keypad"),
+                    ("MR, memory recall", "Memory"), ("CE, clear entry", "Clear")]:
+    node = find(frame, name)
+    parent = node.parent if node is not None else None
+    check(parent is not None and parent.getRoleName() == "panel" and parent.name == group,
+          "%s is in the panel %s (%s %r)" % (name, group, parent.getRoleName() if parent else None,
+                                               parent.name if parent else None))
 celsius = find(frame, "Celsius", "radio button")
 check(checked(fahrenheit) and not checked(celsius), "Fahrenheit is checked at start")
 
@@ -122,6 +131,18 @@ notices = [n.name for n in walk(status) if n.getRoleName() == "notification" and
     if status is not None else None
 check(notices == ["30"], "the status bar shows the notification 30: %s" % notices)
 
+# The tab list holds the five tabs and nothing else (no scroll buttons), so a
+# screen reader says "2 of 5"; the tab shown is the one selected.
+tab_list = next((n for n in walk(frame) if n.getRoleName() == "page tab list"), None)
+tabs = [(tab.getRoleName(), tab.name, tab.getIndexInParent()) for tab in tab_list] \
+    if tab_list is not None else None
+check(tabs == [("page tab", name, i) for i, name in
+               enumerate(["Temperature", "Wind", "Pressure", "Precipitation", "About"])],
+      "the tab list has the five tabs as its children: %s" % tabs)
+check(tab_list is not None
+      and [tab.getState().contains(pyatspi.STATE_SELECTED) for tab in tab_list]
+      == [True, False, False, False, False], "the Temperature tab is the one selected")
+
 # Another tab: the Temperature page's display is no longer showing.
 act(find(frame, "Wind", "page tab"), "Press")
 
@@ -135,6 +156,9 @@ await_true(lambda: not fresh_state(display).contains(pyatspi.STATE_SHOWING)
            and shown_display() is not None, 10)
 wind_display = shown_display()
 check(not showing(display), "the hidden page's display is not showing")
+check(await_true(lambda: fresh_state(tab_list[1]).contains(pyatspi.STATE_SELECTED)
+                 and not fresh_state(tab_list[0]).contains(pyatspi.STATE_SELECTED), 5),
+      "the Wind tab is selected once shown")
 check(wind_display is not None and wind_display.queryText().getText(0, -1) == "30",
       "the Wind page's display shows 30")
 

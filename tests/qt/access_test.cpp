@@ -193,7 +193,8 @@ void AccessTest::roles_data() {
     QTest::newRow("millibar") << kPressureTab << skelmar::IDC_MILLIBAR << radio;
     QTest::newRow("Meters") << kPressureTab << skelmar::IDC_METERS << radio;
     QTest::newRow("mm") << kPrecipitationTab << skelmar::IDC_MM << radio;
-    QTest::newRow("Recall Humidity") << kTemperatureTab << skelmar::IDC_RECALL_HUMIDITY << button;
+    QTest::newRow("Humidity, recall humidity")
+        << kTemperatureTab << skelmar::IDC_RECALL_HUMIDITY << button;
     QTest::newRow("digit") << kTemperatureTab << skelmar::IDC_DIGIT7 << button;
     QTest::newRow("display") << kTemperatureTab << skelmar::IDC_DISPLAY
                              << int(QAccessible::EditableText);
@@ -240,17 +241,17 @@ void AccessTest::keypadNamesInWords_data() {
     QTest::addColumn<QString>("name");
     using namespace skelmar;
     QTest::newRow("C") << IDC_CLEAR << "C"
-                       << "Clear";
+                       << "C, clear";
     QTest::newRow("CE") << IDC_CLEAR_ENTRY << "CE"
-                        << "Clear entry";
+                        << "CE, clear entry";
     QTest::newRow("<-") << IDC_BACKSPACE << "<-"
                         << "Backspace";
     QTest::newRow("MC") << IDC_MEMORY_CLEAR << "MC"
-                        << "Memory clear";
+                        << "MC, memory clear";
     QTest::newRow("MR") << IDC_MEMORY_RECALL << "MR"
-                        << "Memory recall";
+                        << "MR, memory recall";
     QTest::newRow("MS") << IDC_MEMORY_STORE << "MS"
-                        << "Memory store";
+                        << "MS, memory store";
     QTest::newRow("*") << IDC_MULTIPLY << "*"
                        << "Multiply";
     QTest::newRow("-") << IDC_SUBTRACT << "-"
@@ -614,10 +615,12 @@ void AccessTest::resultsAreToldWhereverTheFocusIs() {
 
     // A tab change carries the number over, which is no new result: on a
     // page shown the first time and on one shown again.
+    // The tab shown is told with its place among the five.
     ClickTab(m_session->window, kWindTab);
+    QCOMPARE(told(), QStringList{"Wind tab, 2 of 5"});
     ClickTab(m_session->window, kTemperatureTab);
     QCOMPARE(DisplayText(m_session->window), QStringLiteral("43"));
-    QCOMPARE(told(), QStringList());
+    QCOMPARE(told(), QStringList{"Temperature tab, 1 of 5"});
 
     // The notices are notifications in a status bar, which no key reaches.
     QWidget* status = m_session->window.findChild<QWidget*>(QStringLiteral("ResultStatus"));

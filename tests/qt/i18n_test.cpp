@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QMap>
@@ -21,6 +22,7 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <clocale>
@@ -221,6 +223,7 @@ class I18nTest : public QObject {
     void everyShownTextIsMarked();
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
+    void qtsOwnTextsInTheLanguageTooOursFirst();
     void numbersKeepTheCalculatorsForm_data();
     void numbersKeepTheCalculatorsForm();
     void captionsShrinkNoMoreThanEnglish_data();
@@ -297,7 +300,7 @@ void I18nTest::translationsAreFinished() {
     }
     for (const char* context : {skelmar::qtglue::kCaptionContext, skelmar::qtglue::kNameContext,
                                 skelmar::qtglue::kTooltipContext, skelmar::qtglue::kAboutContext,
-                                skelmar::kSpokenContext}) {
+                                skelmar::kSpokenContext, skelmar::qtglue::kMenuContext}) {
         for (const QString& text : Marked(context)) {
             QVERIFY2(sources.contains(qMakePair(QString::fromLatin1(context), text)),
                      qPrintable(QStringLiteral("missing: %1: %2").arg(context, text)));
@@ -359,6 +362,20 @@ void I18nTest::everyShownTextIsMarked() {
     QCOMPARE(Marked(skelmar::kSpokenContext), spoken);
 }
 
+void I18nTest::qtsOwnTextsInTheLanguageTooOursFirst() {
+    // Qt's own catalogue names the keys of a shortcut in German; the
+    // program's own Copy and Paste are its own translations.
+    const Language german(QStringLiteral("de"));
+    QVERIFY(german.Loaded());
+    QCOMPARE(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+             QStringLiteral("Strg+C"));
+    QTranslator ours;
+    QVERIFY(ours.load(QStringLiteral("skelmar_de"), QStringLiteral(":/i18n")));
+    for (const char* text : {"&Copy", "&Paste"}) {
+        QCOMPARE(QCoreApplication::translate("QLineEdit", text), ours.translate("QLineEdit", text));
+    }
+}
+
 void I18nTest::windowSpeaksTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("tabs");
@@ -372,7 +389,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
     QTest::newRow("en") << "en"
                         << QStringList{"Temperature", "Wind", "Pressure", "Precipitation", "About"}
                         << "Temperature"
-                        << "Store Temperature"
+                        << "Temperature, store temperature"
                         << "Add"
                         << "Display"
                         << "Dew point from the kept temperature and humidity"
@@ -380,7 +397,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
     QTest::newRow("de") << "de"
                         << QStringList{"Temperatur", "Wind", "Luftdruck", "Niederschlag", "Über"}
                         << "Temperatur"
-                        << "Temperatur speichern"
+                        << "Temperatur, Temperatur speichern"
                         << "Addieren"
                         << "Anzeige"
                         << "Taupunkt aus gespeicherter Temperatur und Luftfeuchte"
@@ -389,7 +406,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
                         << QStringList{"Température", "Vent", "Pression", "Précipitations",
                                        "À propos"}
                         << "Température"
-                        << "Mémoriser la température"
+                        << "Température, mémoriser la température"
                         << "Additionner"
                         << "Affichage"
                         << "Point de rosée d'après la température et l'humidité gardées"
@@ -398,7 +415,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
                         << QStringList{"Temperatura", "Viento", "Presión", "Precipitación",
                                        "Acerca de"}
                         << "Temperatura"
-                        << "Guardar temperatura"
+                        << "Temperatura, guardar temperatura"
                         << "Sumar"
                         << "Pantalla"
                         << "Punto de rocío a partir de la temperatura y la humedad guardadas"
@@ -407,7 +424,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
                            << QStringList{"Temperatura", "Vento", "Pressão", "Precipitação",
                                           "Sobre"}
                            << "Temperatura"
-                           << "Armazenar temperatura"
+                           << "Temperatura, armazenar temperatura"
                            << "Somar"
                            << "Visor"
                            << "Ponto de orvalho a partir da temperatura e da umidade armazenadas"
@@ -415,7 +432,7 @@ void I18nTest::windowSpeaksTheLanguage_data() {
     QTest::newRow("ar") << "ar"
                         << QStringList{"درجة الحرارة", "الرياح", "الضغط الجوي", "الهطول", "حول"}
                         << "درجة الحرارة"
-                        << "تخزين درجة الحرارة"
+                        << "درجة الحرارة، تخزين درجة الحرارة"
                         << "جمع"
                         << "الشاشة"
                         << "نقطة الندى من درجة الحرارة والرطوبة المحفوظتين"
@@ -454,6 +471,20 @@ void I18nTest::windowSpeaksTheLanguage() {
     QCOMPARE(Control(window, skelmar::IDC_ADD)->accessibleName(), addName);
     QCOMPARE(Control(window, skelmar::IDC_DISPLAY)->accessibleName(), display);
     QCOMPARE(Control(window, skelmar::IDC_CALC_DEW_POINT)->toolTip(), dewPointTip);
+    // Every name begins with the caption shown, where that is a word, so that
+    // a user who says what a button shows is understood.
+    BuildEveryPage(window);
+    for (int i = 0; i < window.Tabs()->count(); ++i) {
+        for (const QWidget* widget : window.Controls(i)->TabOrder()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            if (button != nullptr && std::any_of(button->text().begin(), button->text().end(),
+                                                 [](QChar c) { return c.isLetterOrNumber(); })) {
+                QVERIFY2(
+                    button->accessibleName().startsWith(button->text()),
+                    qPrintable(button->accessibleName() + QLatin1String(" / ") + button->text()));
+            }
+        }
+    }
     // Keypad symbols and digits stay as they are.
     for (const int id : {skelmar::IDC_BACKSPACE, skelmar::IDC_SIGN, skelmar::IDC_DIGIT7,
                          skelmar::IDC_MEMORY_STORE, skelmar::IDC_CLEAR_ENTRY}) {

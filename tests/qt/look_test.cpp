@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -65,6 +66,29 @@ std::vector<QRect> FrameLines(const GroupFrame& frame) {
     return {QRect(box.left(), top, box.width(), 1), QRect(box.left(), box.bottom(), box.width(), 1),
             QRect(box.left(), top, 1, box.bottom() - top + 1),
             QRect(box.right(), top, 1, box.bottom() - top + 1)};
+}
+
+// The thickness in device pixels of a ring that `after` shows over
+// `before`: the fewest pixels changed by at least 3:1 in a run across any
+// of the four sides, through the middle of each, from the edge to the middle.
+int RingThickness(const QImage& before, const QImage& after) {
+    // From an edge half the way in, along `step`.
+    const auto run = [&](QPoint from, QPoint step, int steps) {
+        int longest = 0;
+        int now = 0;
+        for (QPoint at = from; steps-- > 0 && after.rect().contains(at); at += step) {
+            if (skelmar::qtglue::ContrastRatio(before.pixelColor(at), after.pixelColor(at)) >= 3) {
+                longest = std::max(longest, ++now);
+            } else {
+                now = 0;
+            }
+        }
+        return longest;
+    };
+    const int w = after.width();
+    const int h = after.height();
+    return std::min({run({0, h / 2}, {1, 0}, w / 2), run({w - 1, h / 2}, {-1, 0}, w / 2),
+                     run({w / 2, 0}, {0, 1}, h / 2), run({w / 2, h - 1}, {0, -1}, h / 2)});
 }
 
 QString Where(const skelmar::PageTemplate& page, const QString& what) {
@@ -324,6 +348,7 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
 
         std::vector<const ControlTemplate*> boxes;
         std::vector<QRect> occupied;  // the controls that take clicks or keys
+        std::map<std::pair<const QWidget*, int>, qreal> rowSizes;  // by frame and row
         for (const ControlTemplate& control : page.controls) {
             if (control.kind == ControlKind::GroupBox) {
                 boxes.push_back(&control);
@@ -344,9 +369,18 @@ void LookTest::CheckLayout(CSkelmarApp& app, MainWindow& window) {
             if (widget == nullptr) {
                 continue;  // a list box the page does not bind
             }
-            QCOMPARE(widget->geometry(), expected);
+            QCOMPARE(InArea(*widget, *area), expected);
             occupied.push_back(expected);
             if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+                // One row, one size: the first button of a row sets it.
+                const auto row = std::make_pair(widget->parentWidget(), control.y);
+                const auto [known, first] = rowSizes.try_emplace(row, button->font().pointSizeF());
+                QVERIFY2(known->second == button->font().pointSizeF(),
+                         qPrintable(Where(page, QStringLiteral("\"%1\" drawn at %2 pt in a row "
+                                                               "at %3 pt")
+                                                    .arg(button->text())
+                                                    .arg(button->font().pointSizeF())
+                                                    .arg(known->second))));
                 // The page's own font, unless that cut the caption.
                 if (button->testAttribute(Qt::WA_SetFont)) {
                     QVERIFY(button->font().pointSizeF() < area->font().pointSizeF());
@@ -546,16 +580,39 @@ void LookTest::captionSitsOnTheTopLine() {
 }
 
 void LookTest::framesAreGroupingsNamedByTheirCaptions() {
+    // Each a named grouping and the parent of the controls it frames, so
+    // that a screen reader says where the focus went; the keypad's frames
+    // named by what they hold.
     Session session(Session::ShownOnly);
     QStringList names;
+    QMap<QString, QStringList> held;
     for (GroupFrame* frame : FramesOf(*session.window.PageArea(skelmar::kTemperatureTab))) {
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(frame);
         QVERIFY(told != nullptr);
         QCOMPARE(told->role(), QAccessible::Grouping);
-        names << told->text(QAccessible::Name);
+        const QString name = told->text(QAccessible::Name);
+        names << name;
+        for (int i = 0; i < told->childCount(); ++i) {
+            QCOMPARE(told->child(i)->parent()->object(), frame);
+            held[name] << told->child(i)->text(QAccessible::Name);
+            // A click at its middle finds it, through the frame.
+            auto* control = qobject_cast<QWidget*>(told->child(i)->object());
+            QWidget* area = session.window.PageArea(skelmar::kTemperatureTab);
+            QCOMPARE(session.window.childAt(
+                         area->mapTo(&session.window, InArea(*control, *area).center())),
+                     control);
+        }
     }
     names.sort();
-    QCOMPARE(names, (QStringList{"", "", "", "Calculate", "Recall", "Store", "Units"}));
+    QCOMPARE(names,
+             (QStringList{"Calculate", "Clear", "Keypad", "Memory", "Recall", "Store", "Units"}));
+    QCOMPARE(held["Units"], (QStringList{"Fahrenheit", "Celsius", "Kelvin"}));
+    QCOMPARE(held["Clear"], (QStringList{"C, clear", "CE, clear entry", "Backspace"}));
+    QCOMPARE(held["Memory"],
+             (QStringList{"MC, memory clear", "MR, memory recall", "MS, memory store"}));
+    QCOMPARE(held["Keypad"].size(), 17);
+    QCOMPARE(held["Calculate"], (QStringList{"Heat Index", "Dew Point, calculate dew point",
+                                             "Humidity, calculate humidity"}));
 }
 
 void LookTest::frameAndFocusColoursStandOut_data() {
@@ -813,6 +870,36 @@ void LookTest::textMarksAndFocusStandOut() {
                  qPrintable(QStringLiteral("%1: focus ring %2 px at 3:1")
                                 .arg(control->objectName())
                                 .arg(focus)));
+        // Told, not yet held to two pixels: where a style's own frame lies
+        // under the ring's inner line, that line changes it by less.
+        qInfo("%s focus ring %d px thick at 3:1", qPrintable(control->objectName()),
+              RingThickness(before, after));
+    }
+
+    // The tab bar's focus from the keyboard, on the shown tab: told, not yet
+    // held to two pixels at 3:1 (the Adwaita and high-contrast styles draw
+    // their tabs' focus in their own way).
+    QTabBar* bar = window.Tabs()->tabBar();
+    const QImage unfocused = Grabbed(*bar);
+    bar->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage focused = Grabbed(*bar);
+    const QRect shown = bar->tabRect(bar->currentIndex());
+    const qreal ratio = bar->devicePixelRatioF();
+    const QRect scaled(shown.topLeft() * ratio, shown.size() * ratio);
+    const int thick = RingThickness(unfocused.copy(scaled), focused.copy(scaled));
+    qInfo("tab bar focus ring %d px thick (best %.2f:1)", thick,
+          BestChange(unfocused, focused, windowColour));
+
+    // Every tab's label against its tab, the tabs not shown included.
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        const QRect box(tab.topLeft() * ratio, tab.size() * ratio);
+        const QColor under = CommonColor(unfocused, box);
+        const double text = TopContrast(unfocused, box, under);
+        qInfo("tab %d label %.2f:1 on %s", i, text, qPrintable(under.name()));
+        QVERIFY2(text >= 4.5,
+                 qPrintable(QStringLiteral("tab %1: label at %2:1").arg(i).arg(text, 0, 'f', 2)));
     }
 }
 

@@ -68,10 +68,12 @@ typed() {
     done
 }
 
-# A mouse click on the push button named NAME (its place read from the
-# accessibility tree), spoken before the next step.
+# A mouse click on the control named NAME, a push button unless ROLE is
+# given (its place read from the accessibility tree), spoken before the next
+# step.
+#   click NAME [ROLE]
 click() {
-    at=$(/usr/bin/python3 - "$1" <<'EOF'
+    at=$(/usr/bin/python3 - "$1" "${2:-push button}" <<'EOF'
 import sys
 import pyatspi
 app = next(a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "skelmar")
@@ -80,7 +82,7 @@ def walk(node):
     for child in node:
         if child:
             yield from walk(child)
-button = next(n for n in walk(app) if n.name == sys.argv[1] and n.getRoleName() == "push button"
+button = next(n for n in walk(app) if n.name == sys.argv[1] and n.getRoleName() == sys.argv[2]
               and n.getState().contains(pyatspi.STATE_SHOWING))
 box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 print(box.x + box.width // 2, box.y + box.height // 2)
@@ -139,10 +141,11 @@ EOF
     settle
     # The focus starts on Fahrenheit. A sum.
     typed '12+3='
-    # Unit changes by the arrow keys, which move the focus onto Celsius and back.
+    # Unit changes by the arrow keys, which move the focus onto Celsius and back:
+    # Down and Up, as Right and Left do.
     keys Escape
     typed 212
-    keys Right Left
+    keys Down Up
     # Store Temperature, Store Humidity (which show nothing new), Heat Index.
     keys Escape
     typed 86
@@ -154,8 +157,8 @@ EOF
     keys ctrl+c Escape ctrl+v
     # Recall Humidity.
     keys shift+Tab space
-    # The Wind tab takes the 60 over, unspoken; the display, given the focus,
-    # is read with its line, 60.
+    # The Wind tab takes the 60 over, unspoken, and is told with its place;
+    # the display, given the focus, is read with its line, 60.
     keys ctrl+Tab
     keys shift+Tab shift+Tab
     # Orca asks for the focused display's line a little later, after the
@@ -166,12 +169,16 @@ EOF
     typed '7*6='
     # Mouse clicks: the focus moves onto each button clicked; a second "="
     # shows the same sum, heard again.
-    click Clear
+    click "C, clear"
     click 9
     click Add
     click 1
     click Equals
     click Equals
+    # Tabs told with their place, by the keys and by a click.
+    keys ctrl+shift+Tab
+    click Pressure 'page tab'
+    keys ctrl+Tab
     sleep 1
     settle
 
@@ -186,13 +193,14 @@ EOF
     [ -s "$spoken" ] || fail "Orca said nothing (its log: $(tail -n 5 "$log"))"
     # Orca says a key as "3 " and a shown text as "3.": what the window told,
     # in order, each once.
-    told=$(grep -E '^(-?[0-9][0-9.e+-]*|[A-Za-z ]+ (stored|recalled), .*|Heat index [0-9].*|degrees [A-Za-z]+, .*)\.$' "$spoken" |
+    told=$(grep -E '^(-?[0-9][0-9.e+-]*|[A-Za-z ]+ (stored|recalled), .*|Heat index [0-9].*|degrees [A-Za-z]+, .*|[A-Za-z]+ tab, [0-9] of [0-9])\.$' "$spoken" |
         tr '\n' '|')
     expected='1.|12.|3.|15.|2.|21.|212.|degrees Celsius, 100.|degrees Fahrenheit, 212.|8.|86.|'
     expected="${expected}Temperature stored, 86 degrees Fahrenheit.|6.|60.|"
     expected="${expected}Relative humidity stored, 60 percent.|Heat index 91.0977 degrees Fahrenheit.|"
-    expected="${expected}91.0977.|Relative humidity recalled, 60 percent.|60.|7.|6.|42.|"
-    expected="${expected}9.|1.|10.|10.|"
+    expected="${expected}91.0977.|Relative humidity recalled, 60 percent.|Wind tab, 2 of 5.|60.|"
+    expected="${expected}7.|6.|42.|9.|1.|10.|10.|"
+    expected="${expected}Temperature tab, 1 of 5.|Pressure tab, 3 of 5.|Precipitation tab, 4 of 5.|"
     if [ "$told" != "$expected" ]; then
         echo "Orca said:"
         sed 's/^/    /' "$spoken"

@@ -66,6 +66,10 @@ void BuildEveryPage(qtglue::MainWindow& window) {
     window.Tabs()->setCurrentIndex(shown);
 }
 
+QRect InArea(const QWidget& widget, const QWidget& area) {
+    return {widget.mapTo(&area, QPoint(0, 0)), widget.size()};
+}
+
 std::vector<qtglue::GroupFrame*> FramesOf(const QWidget& area) {
     std::vector<qtglue::GroupFrame*> frames;
     for (QObject* child : area.children()) {
@@ -86,6 +90,7 @@ Language::Language(const QString& language) {
         m_english = true;
         return;
     }
+    m_qtTranslator = qtglue::InstallQtTranslation({language});
     m_translator = qtglue::InstallTranslation({language});
     // Qt takes the layout direction from the translation when the
     // application hears of the new language.
@@ -93,11 +98,13 @@ Language::Language(const QString& language) {
 }
 
 Language::~Language() {
-    if (m_translator != nullptr) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-        QCoreApplication::processEvents();
+    for (QTranslator* translator : {m_translator, m_qtTranslator}) {
+        if (translator != nullptr) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
+    QCoreApplication::processEvents();
 }
 
 QString FromView(std::string_view text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -47,6 +48,9 @@ void ClicksOn(const qtglue::MainWindow& window, const QList<int>& ids);
 // Every tab shown once, so that every page has its widgets; the tab shown
 // before is shown again.
 void BuildEveryPage(qtglue::MainWindow& window);
+// Where `widget` stands in `area`, its page's area (a control stands in its
+// frame).
+QRect InArea(const QWidget& widget, const QWidget& area);
 // The group boxes of a page's area.
 std::vector<qtglue::GroupFrame*> FramesOf(const QWidget& area);
 
@@ -65,6 +69,7 @@ class Language {
 
   private:
     QTranslator* m_translator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;  // Qt's own
     bool m_english = false;
 };
 

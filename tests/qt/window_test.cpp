@@ -1,11 +1,13 @@
 // The window driven as a user drives it: real mouse clicks on the page
 // widgets, real key events sent to whichever widget has the focus, real clicks
 // on the tab bar; the results read back from the widgets themselves.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
@@ -61,12 +63,17 @@ class WindowTest : public QObject {
     void unconsumedKeysKeepTheirEffect();
     void tabReachesEveryRadioGroupOnce();
     void altitudeUnitsByKeyboard();
+    void arrowsMoveTheCheckWithinARow_data();
+    void arrowsMoveTheCheckWithinARow();
+    void newestDigitStaysInSight();
     void shortcutsDoNotStealPageKeys();
     void tabChangesCarryDisplayTapeAndOperation();
     void copyAndPaste_data();
     void copyAndPaste();
     void displayMenuCopiesAndPastesAsTheKeys_data();
     void displayMenuCopiesAndPastesAsTheKeys();
+    void menusByKeysAndCopyTape_data();
+    void menusByKeysAndCopyTape();
     void windowOffersNoMaximize();
     void copyOfEmptyDisplayKeepsClipboard();
     void longTapeFollowsQuickly();
@@ -175,7 +182,7 @@ void WindowTest::tabOrderIsTemplateOrder() {
         QStringList chain;
         QWidget* w = first;
         do {
-            if (w->parentWidget() == area && w->focusPolicy() != Qt::NoFocus) {
+            if (area->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) {
                 chain << w->objectName();
             }
             w = w->nextInFocusChain();
@@ -188,19 +195,25 @@ void WindowTest::accessibleNames_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("name");
-    QTest::newRow("store row") << 0 << skelmar::IDC_STORE_TEMPERATURE << "Store Temperature";
-    QTest::newRow("recall row") << 0 << skelmar::IDC_RECALL_TEMPERATURE << "Recall Temperature";
-    QTest::newRow("calculate row") << 0 << skelmar::IDC_CALC_HUMIDITY << "Calculate Humidity";
+    QTest::newRow("store row") << 0 << skelmar::IDC_STORE_TEMPERATURE
+                               << "Temperature, store temperature";
+    QTest::newRow("recall row") << 0 << skelmar::IDC_RECALL_TEMPERATURE
+                                << "Temperature, recall temperature";
+    QTest::newRow("calculate row")
+        << 0 << skelmar::IDC_CALC_HUMIDITY << "Humidity, calculate humidity";
     QTest::newRow("calculate dew point")
-        << 0 << skelmar::IDC_CALC_DEW_POINT << "Calculate Dew Point";
+        << 0 << skelmar::IDC_CALC_DEW_POINT << "Dew Point, calculate dew point";
     QTest::newRow("unique caption") << 0 << skelmar::IDC_CALC_HEAT_INDEX << "Heat Index";
     QTest::newRow("radio") << 0 << skelmar::IDC_KELVIN << "Kelvin";
     QTest::newRow("keypad") << 0 << skelmar::IDC_SIGN << "Change sign";
     QTest::newRow("display") << 0 << skelmar::IDC_DISPLAY << "Display";
     QTest::newRow("tape") << 0 << skelmar::IDC_TAPE << "Tape";
-    QTest::newRow("wind store") << 1 << skelmar::IDC_STORE_WIND_SPEED << "Store Wind Speed";
-    QTest::newRow("wind recall") << 1 << skelmar::IDC_RECALL_TEMPERATURE << "Recall Temperature";
-    QTest::newRow("pressure calculate") << 2 << skelmar::IDC_CALC_ALTITUDE << "Calculate Altitude";
+    QTest::newRow("wind store") << 1 << skelmar::IDC_STORE_WIND_SPEED
+                                << "Wind Speed, store wind speed";
+    QTest::newRow("wind recall") << 1 << skelmar::IDC_RECALL_TEMPERATURE
+                                 << "Temperature, recall temperature";
+    QTest::newRow("pressure calculate")
+        << 2 << skelmar::IDC_CALC_ALTITUDE << "Altitude, calculate altitude";
 }
 
 void WindowTest::accessibleNames() {
@@ -431,6 +444,86 @@ void WindowTest::altitudeUnitsByKeyboard() {
     QCOMPARE(DisplayText(m_session->window), QStringLiteral("100"));
 }
 
+void WindowTest::arrowsMoveTheCheckWithinARow_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("checked");  // after each press, from the row's first button
+    // The 100 typed, converted at each step: round the row, six digits kept
+    // each time.
+    QTest::addColumn<QString>("shown");
+    const QStringList down{"IDC_KNOTS", "IDC_KMH", "IDC_MPS", "IDC_MPH"};
+    const QStringList up{"IDC_MPS", "IDC_KMH", "IDC_KNOTS", "IDC_MPH"};
+    QTest::newRow("down, round the end") << skelmar::kWindTab << Qt::LeftToRight
+                                         << int(Qt::Key_Down) << down << QStringLiteral("99.9998");
+    QTest::newRow("up, round the start") << skelmar::kWindTab << Qt::LeftToRight << int(Qt::Key_Up)
+                                         << up << QStringLiteral("99.9997");
+    QTest::newRow("right") << skelmar::kWindTab << Qt::LeftToRight << int(Qt::Key_Right) << down
+                           << QStringLiteral("99.9998");
+    QTest::newRow("left") << skelmar::kWindTab << Qt::LeftToRight << int(Qt::Key_Left) << up
+                          << QStringLiteral("99.9997");
+    QTest::newRow("right, mirrored") << skelmar::kWindTab << Qt::RightToLeft << int(Qt::Key_Right)
+                                     << up << QStringLiteral("99.9997");
+    QTest::newRow("down, mirrored") << skelmar::kWindTab << Qt::RightToLeft << int(Qt::Key_Down)
+                                    << down << QStringLiteral("99.9998");
+    QTest::newRow("a row of three")
+        << skelmar::kTemperatureTab << Qt::LeftToRight << int(Qt::Key_Down)
+        << QStringList{"IDC_CELSIUS", "IDC_KELVIN", "IDC_FAHRENHEIT"} << QStringLiteral("100");
+}
+
+void WindowTest::arrowsMoveTheCheckWithinARow() {
+    // As in every platform's radio group: the arrow keys move the focus and
+    // the check along the row, round its ends, and each check runs its
+    // command; the row's other group keeps its check.
+    QFETCH(int, tab);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, key);
+    QFETCH(QStringList, checked);
+    QFETCH(QString, shown);
+    using namespace skelmar;
+    QGuiApplication::setLayoutDirection(direction);
+    ClickTab(m_session->window, tab);
+    const pagekit::Page& page = *m_session->app.Sheet().GetPage(tab);
+    const int first = tab == kWindTab ? IDC_MPH : IDC_FAHRENHEIT;
+    Control(m_session->window, first)->setFocus(Qt::TabFocusReason);
+    Type({Combined(Qt::Key_1), Combined(Qt::Key_0), Combined(Qt::Key_0)});
+    QStringList reached;
+    for (int i = 0; i < checked.size(); ++i) {
+        Type({Combined(static_cast<Qt::Key>(key))});
+        QWidget* focus = QApplication::focusWidget();
+        reached << focus->objectName();
+        QVERIFY(page.IsChecked(ControlIdFromName(focus->objectName().toStdString())));
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(reached, checked);
+    QCOMPARE(DisplayText(m_session->window), shown);
+    if (tab == kWindTab) {
+        QVERIFY(page.IsChecked(IDC_FAHRENHEIT));
+    }
+}
+
+void WindowTest::newestDigitStaysInSight() {
+    // A long entry: the display's far end shows the digit just typed (its
+    // start gives way), so two entries that differ only there look different
+    // there; the whole number is still the display's.
+    using namespace skelmar;
+    QWidget* display = Control(m_session->window, IDC_DISPLAY);
+    const auto farEnd = [display] {
+        const QImage image = display->grab().toImage();
+        return image.copy(image.width() * 3 / 4, 0, image.width() / 4, image.height());
+    };
+    QList<int> keys;
+    for (int i = 0; i < 40; ++i) {
+        keys << Combined(Qt::Key_1);
+    }
+    display->setFocus(Qt::OtherFocusReason);
+    Type(keys);
+    const QImage ones = farEnd();
+    Type({Combined(Qt::Key_8)});
+    QCOMPARE(DisplayText(m_session->window), QString(40, QLatin1Char('1')) + QLatin1Char('8'));
+    QVERIFY(farEnd() != ones);
+}
+
 void WindowTest::shortcutsDoNotStealPageKeys() {
     int plusFired = 0;
     int f2Fired = 0;
@@ -575,6 +668,69 @@ void WindowTest::displayMenuCopiesAndPastesAsTheKeys() {
     QCOMPARE(menuTape, TapeLines(m_session->window));
     // And the typing goes on where it was.
     QCOMPARE(QApplication::focusWidget(), Control(m_session->window, IDC_EQUALS));
+}
+
+void WindowTest::menusByKeysAndCopyTape_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("items");
+    const QStringList display{"&Copy", "&Paste"};
+    const QStringList tape{"Copy &tape"};
+    QTest::newRow("display, Shift+F10")
+        << skelmar::IDC_DISPLAY << int(Qt::Key_F10) << int(Qt::ShiftModifier) << display;
+    QTest::newRow("display, Menu")
+        << skelmar::IDC_DISPLAY << int(Qt::Key_Menu) << int(Qt::NoModifier) << display;
+    QTest::newRow("tape, Shift+F10")
+        << skelmar::IDC_TAPE << int(Qt::Key_F10) << int(Qt::ShiftModifier) << tape;
+    QTest::newRow("tape, Menu") << skelmar::IDC_TAPE << int(Qt::Key_Menu) << int(Qt::NoModifier)
+                                << tape;
+}
+
+void WindowTest::menusByKeysAndCopyTape() {
+    // Shift+F10 and the Menu key open the focused list's menu; the tape's
+    // one item puts every line on the clipboard, one a line, newest first as
+    // shown; the tape still takes no selection and Ctrl+C on it copies the
+    // display.
+    QFETCH(int, id);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, items);
+    using namespace skelmar;
+    Control(m_session->window, IDC_EQUALS)->setFocus(Qt::OtherFocusReason);
+    Type({Combined(Qt::Key_1), Combined(Qt::Key_2), Combined(Qt::Key_Plus), Combined(Qt::Key_3),
+          Combined(Qt::Key_Plus), Combined(Qt::Key_4)});
+    QWidget* list = Control(m_session->window, id);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList shown;
+    for (const QAction* action : menu->actions()) {
+        shown << action->text();
+    }
+    QCOMPARE(shown, items);
+    // In the accessibility tree while open: the window's last child.
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&m_session->window);
+    QAccessibleInterface* last = frame->child(frame->childCount() - 1);
+    QVERIFY(last != nullptr);
+    QCOMPARE(last->object(), menu);
+    QCOMPARE(last->role(), QAccessible::PopupMenu);
+    QCOMPARE(frame->indexOfChild(last), frame->childCount() - 1);
+    QCOMPARE(last->childCount(), items.size());
+    if (id == IDC_TAPE) {
+        menu->actions().front()->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3\n12\n"));
+        QCOMPARE(List(m_session->window, IDC_TAPE)->selectionMode(),
+                 QAbstractItemView::NoSelection);
+        list->setFocus(Qt::TabFocusReason);
+        Type({Combined(Qt::Key_C, Qt::ControlModifier)});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("4"));
+        QCOMPARE(TapeLines(m_session->window), (QStringList{"3", "12"}));
+    } else {
+        menu->close();
+    }
 }
 
 void WindowTest::windowOffersNoMaximize() {

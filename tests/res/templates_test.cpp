@@ -1,9 +1,12 @@
 #include "res/templates.h"
+#include "res/layout.h"
 
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -665,17 +668,18 @@ TEST(AccessibleControlName, IsTheSpokenNameTheCaptionOrTheRowAndCaption) {
         std::string_view name;
     };
     constexpr Case kCases[] = {
-        {IDD_TEMPERATURE, IDC_ADD, "Add"},                              // a symbol, in words
-        {IDD_TEMPERATURE, IDC_MEMORY_RECALL, "Memory recall"},          // letters, in words
-        {IDD_TEMPERATURE, IDC_DIGIT7, "7"},                             // a digit says itself
-        {IDD_TEMPERATURE, IDC_STORE_TEMPERATURE, "Store Temperature"},  // caption on three rows
-        {IDD_TEMPERATURE, IDC_RECALL_DEW_POINT, "Recall Dew Point"},
-        {IDD_TEMPERATURE, IDC_CALC_HUMIDITY, "Calculate Humidity"},
+        {IDD_TEMPERATURE, IDC_ADD, "Add"},                          // a symbol, in words
+        {IDD_TEMPERATURE, IDC_MEMORY_RECALL, "MR, memory recall"},  // letters, then words
+        {IDD_TEMPERATURE, IDC_DIGIT7, "7"},                         // a digit says itself
+        {IDD_TEMPERATURE, IDC_STORE_TEMPERATURE,
+         "Temperature, store temperature"},  // caption on three rows
+        {IDD_TEMPERATURE, IDC_RECALL_DEW_POINT, "Dew Point, recall dew point"},
+        {IDD_TEMPERATURE, IDC_CALC_HUMIDITY, "Humidity, calculate humidity"},
         {IDD_TEMPERATURE, IDC_CALC_HEAT_INDEX, "Heat Index"},  // a caption of its own
         {IDD_TEMPERATURE, IDC_CELSIUS, "Celsius"},
-        {IDD_WIND, IDC_STORE_WIND_SPEED, "Store Wind Speed"},
+        {IDD_WIND, IDC_STORE_WIND_SPEED, "Wind Speed, store wind speed"},
         {IDD_WIND, IDC_CALC_WIND_CHILL, "Wind Chill"},
-        {IDD_PRESSURE, IDC_CALC_ALTITUDE, "Calculate Altitude"},
+        {IDD_PRESSURE, IDC_CALC_ALTITUDE, "Altitude, calculate altitude"},
         {IDD_PRESSURE, IDC_METERS, "Meters"},
         {IDD_PRECIPITATION, IDC_MM, "mm"},
         {IDD_WIND, IDC_DISPLAY, "Display"},
@@ -686,6 +690,61 @@ TEST(AccessibleControlName, IsTheSpokenNameTheCaptionOrTheRowAndCaption) {
         const ControlTemplate* control = FindControl(page, c.id);
         ASSERT_NE(control, nullptr) << c.name;
         EXPECT_EQ(AccessibleControlName(page, *control), c.name);
+    }
+    // Every name begins with the caption shown, unless that is no word.
+    for (const PageTemplate& page : AllPageTemplates()) {
+        for (const ControlTemplate& control : page.controls) {
+            const bool word = std::any_of(control.caption.begin(), control.caption.end(),
+                                          [](unsigned char ch) { return std::isalnum(ch); });
+            if ((control.kind == ControlKind::PushButton ||
+                 control.kind == ControlKind::AutoRadioButton) &&
+                word) {
+                EXPECT_EQ(AccessibleControlName(page, control).rfind(control.caption, 0), 0u)
+                    << control.name;
+            }
+        }
+    }
+}
+
+// Every control but the lists and the About text has a named frame around
+// it, the keypad's uncaptioned ones named by what they hold.
+TEST(FrameName, EveryButtonHasANamedFrame) {
+    struct Case {
+        int page;
+        int id;
+        std::string_view frame;
+    };
+    constexpr Case kCases[] = {
+        {IDD_TEMPERATURE, IDC_CLEAR_ENTRY, "Clear"},
+        {IDD_WIND, IDC_MEMORY_STORE, "Memory"},
+        {IDD_PRESSURE, IDC_EQUALS, "Keypad"},
+        {IDD_TEMPERATURE, IDC_CELSIUS, "Units"},
+        {IDD_TEMPERATURE, IDC_RECALL_HUMIDITY, "Recall"},  // 1054
+        {IDD_PRESSURE, IDC_FEET, "Altitude Units"},        // 1054 too
+        {IDD_WIND, IDC_CELSIUS, "Temperature Units"},
+        {IDD_PRECIPITATION, IDC_CM, "Units"},
+    };
+    for (const Case& c : kCases) {
+        const PageTemplate& page = Page(c.page);
+        const ControlTemplate* control = FindControl(page, c.id);
+        ASSERT_NE(control, nullptr) << c.frame;
+        const ControlTemplate* frame = HoldingFrame(page, *control);
+        ASSERT_NE(frame, nullptr) << c.frame;
+        EXPECT_EQ(FrameName(page, *frame), c.frame);
+    }
+    for (const PageTemplate& page : AllPageTemplates()) {
+        for (const ControlTemplate& control : page.controls) {
+            const bool framed = control.kind == ControlKind::PushButton ||
+                                control.kind == ControlKind::AutoRadioButton;
+            const ControlTemplate* frame = HoldingFrame(page, control);
+            if (framed && page.id != IDD_BASE) {
+                EXPECT_TRUE(frame != nullptr && !FrameName(page, *frame).empty())
+                    << page.id << " " << control.name;
+            }
+            if (control.kind == ControlKind::ListBox) {
+                EXPECT_EQ(frame, nullptr) << control.name;
+            }
+        }
     }
 }
 

@@ -128,8 +128,8 @@ class Ts2JsonTest(unittest.TestCase):
             count = sum(len(texts) for texts in page["messages"].values())
             self.assertEqual(count, len(root.findall(".//message")), path)
             self.assertEqual(page["dir"], "rtl" if root.get("language") == "ar" else "ltr")
-        self.assertEqual(self.load("skelmar_de.json")["messages"]["Name"]["Store Dew Point"],
-                         "Taupunkt speichern")
+        self.assertEqual(self.load("skelmar_de.json")["messages"]["Name"]["Dew Point, store dew point"],
+                         "Taupunkt, Taupunkt speichern")
 
 
 if __name__ == "__main__":

@@ -251,9 +251,8 @@ describe("the page in chromium, with its network and clipboard", { skip }, () =>
         for (let i = 0; i < 5; ++i) {
             await tab.click(`#tab-${i}`);
             const result = await tab.evaluate(async () => {
-                // As in the other colour schemes: the letter keys' names in words.
-                const run = await window.axe.run(document, {
-                    resultTypes: ["violations"], rules: { "label-content-name-mismatch": { enabled: false } } });
+                // Every rule, as in the other colour schemes.
+                const run = await window.axe.run(document, { resultTypes: ["violations"] });
                 return run.violations.map((v) => v.id);
             });
             found.push(...result);

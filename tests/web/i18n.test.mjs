@@ -20,7 +20,7 @@ describe("the core's texts looked up", () => {
         dir: "ltr",
         messages: {
             Caption: { Temperature: "Température", "Dew Point": "Pt rosée", Store: "Mémoriser" },
-            Name: { "Store Dew Point": "Mémoriser le point de rosée", Add: "Additionner" },
+            Name: { "Dew Point, store dew point": "Mémoriser le point de rosée", Add: "Additionner" },
             Tooltip: { "Keep the shown number as the dew point": "Garder le nombre comme point de rosée" },
             About: { "by the Skelmar project": "par le projet Skelmar" },
         },
@@ -31,7 +31,7 @@ describe("the core's texts looked up", () => {
         tabs: [{
             caption: "Temperature",
             controls: [
-                { kind: "button", caption: "Dew Point", accessibleName: "Store Dew Point",
+                { kind: "button", caption: "Dew Point", accessibleName: "Dew Point, store dew point",
                   help: "Keep the shown number as the dew point" },
                 { kind: "button", caption: "Temperature", accessibleName: "Temperature", help: "" },
                 { kind: "button", caption: "+", accessibleName: "Add", help: "" },
@@ -68,29 +68,29 @@ checkPrerequisites();
 
 const kLanguages = [
     { locale: "de-DE", lang: "de", dir: "ltr", tabs: ["Temperatur", "Wind", "Luftdruck", "Niederschlag", "Über"],
-      store: "Temperatur speichern", storeHelp: "Die angezeigte Zahl als Temperatur speichern",
+      store: "Temperatur, Temperatur speichern", storeHelp: "Die angezeigte Zahl als Temperatur speichern",
       add: "Addieren", display: "Anzeige", tape: "Rechenstreifen" },
     { locale: "fr-FR", lang: "fr", dir: "ltr", tabs: ["Température", "Vent", "Pression", "Précipitations", "À propos"],
-      store: "Mémoriser la température", storeHelp: "Garder le nombre affiché comme température",
+      store: "Température, mémoriser la température", storeHelp: "Garder le nombre affiché comme température",
       add: "Additionner", display: "Affichage", tape: "Ruban" },
     { locale: "es-ES", lang: "es", dir: "ltr", tabs: ["Temperatura", "Viento", "Presión", "Precipitación", "Acerca de"],
-      store: "Guardar temperatura", storeHelp: "Guardar el número mostrado como temperatura",
+      store: "Temperatura, guardar temperatura", storeHelp: "Guardar el número mostrado como temperatura",
       add: "Sumar", display: "Pantalla", tape: "Cinta" },
     { locale: "pt-BR", lang: "pt-BR", dir: "ltr", tabs: ["Temperatura", "Vento", "Pressão", "Precipitação", "Sobre"],
-      store: "Armazenar temperatura", storeHelp: "Armazenar o número mostrado como temperatura",
+      store: "Temperatura, armazenar temperatura", storeHelp: "Armazenar o número mostrado como temperatura",
       add: "Somar", display: "Visor", tape: "Fita" },
     { locale: "ar-EG", lang: "ar", dir: "rtl", tabs: ["درجة الحرارة", "الرياح", "الضغط الجوي", "الهطول", "حول"],
-      store: "تخزين درجة الحرارة", storeHelp: "احفظ العدد المعروض على أنه درجة الحرارة",
+      store: "درجة الحرارة، تخزين درجة الحرارة", storeHelp: "احفظ العدد المعروض على أنه درجة الحرارة",
       add: "جمع", display: "الشاشة", tape: "الشريط" },
     { locale: "en-US", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
-      store: "Store Temperature", storeHelp: "Keep the shown number as the temperature",
+      store: "Temperature, store temperature", storeHelp: "Keep the shown number as the temperature",
       add: "Add", display: "Display", tape: "Tape" },
     // No translation of its own: English, as for Portuguese but Brazil's.
     { locale: "pt-PT", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
       store: "Store Temperature", storeHelp: "Keep the shown number as the temperature",
       add: "Add", display: "Display", tape: "Tape" },
     { locale: "it-IT", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
-      store: "Store Temperature", storeHelp: "Keep the shown number as the temperature",
+      store: "Temperature, store temperature", storeHelp: "Keep the shown number as the temperature",
       add: "Add", display: "Display", tape: "Tape" },
 ];
 
@@ -145,12 +145,8 @@ async function axeViolations(tab) {
     for (let i = 0; i < 5; ++i) {
         await tab.click(`#tab-${i}`);
         const result = await tab.evaluate(async () => {
-            // As the page's own axe run: the keypad's letter keys are named in
-            // words, which this rule wants to hold the letters shown.
-            const run = await window.axe.run(document, {
-                resultTypes: ["violations"],
-                rules: { "label-content-name-mismatch": { enabled: false } },
-            });
+            // Every rule, in every language: each name begins with the caption shown.
+            const run = await window.axe.run(document, { resultTypes: ["violations"] });
             return run.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
         });
         found.push(...result.map((line) => `tab ${i}: ${line}`));

@@ -220,14 +220,14 @@ for (const browserName of browsers) {
             const cases = [
                 ["panel-0 IDC_ADD", "Add", "button"],
                 ["panel-0 IDC_BACKSPACE", "Backspace", "button"],
-                ["panel-0 IDC_MEMORY_RECALL", "Memory recall", "button"],
+                ["panel-0 IDC_MEMORY_RECALL", "MR, memory recall", "button"],
                 ["panel-0 IDC_SIGN", "Change sign", "button"],
                 ["panel-0 IDC_DIGIT7", "7", "button"],
-                ["panel-0 IDC_STORE_TEMPERATURE", "Store Temperature", "button"],
-                ["panel-0 IDC_RECALL_TEMPERATURE", "Recall Temperature", "button"],
+                ["panel-0 IDC_STORE_TEMPERATURE", "Temperature, store temperature", "button"],
+                ["panel-0 IDC_RECALL_TEMPERATURE", "Temperature, recall temperature", "button"],
                 ["panel-0 IDC_CALC_HEAT_INDEX", "Heat Index", "button"],
                 ["panel-0 IDC_CELSIUS", "Celsius", "input"],
-                ["panel-2 IDC_CALC_ALTITUDE", "Calculate Altitude", "button"],
+                ["panel-2 IDC_CALC_ALTITUDE", "Altitude, calculate altitude", "button"],
                 ["panel-0 IDC_DISPLAY", "Display", "status"],
                 ["panel-0 IDC_TAPE", "Tape", "list"],
             ];
@@ -430,13 +430,8 @@ for (const browserName of browsers) {
                         await tab.type("12.5+3=");
                     }
                     const result = await tab.evaluate(async () => {
-                        // The keypad's letter keys (CE, MC, MR, MS) are named in
-                        // words as on the desktop ("Clear entry"), which this
-                        // rule wants to contain the letters shown.
-                        const run = await window.axe.run(document, {
-                            resultTypes: ["violations"],
-                            rules: { "label-content-name-mismatch": { enabled: false } },
-                        });
+                        // Every rule: each name begins with the caption shown.
+                        const run = await window.axe.run(document, { resultTypes: ["violations"] });
                         return run.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
                     });
                     found.push(...result.map((line) => `${tabNames[i]}: ${line}`));
