@@ -937,7 +937,11 @@ void LookTest::rightToLeftMirrorsThePage() {
     CheckLayout(session.app, window);
     // Mirrored: the tape on the left, the quantity's buttons on the right of
     // the keypad; but the keypad's rows still read 7 8 9 *, 0 +/- . /.
-    const auto left = [&](int id) { return Control(window, id)->geometry().left(); };
+    // In the window's coordinates: a framed control's geometry is its frame's.
+    const auto left = [&](int id) {
+        const QWidget* control = Control(window, id);
+        return control->mapTo(control->window(), QPoint(0, 0)).x();
+    };
     QVERIFY(left(IDC_TAPE) < left(IDC_DIGIT7));
     QVERIFY(left(IDC_DIVIDE) < left(IDC_CELSIUS));
     for (const std::vector<int>& row :
