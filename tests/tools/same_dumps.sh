@@ -4,7 +4,7 @@
 # first dump that differs by a byte.
 # Usage: same_dumps.sh MAKE_SESSIONS NATIVE_DRIVER COUNT TOOL -- COMMAND...
 #   TOOL     the program COMMAND needs (node, qemu-aarch64, wine, env), or a
-#            file it runs; missing, the test is skipped (77)
+#            file it runs; missing, the test cannot run (tests/support/need.sh)
 #   COMMAND  the other driver's command line; the session file follows it,
 #            or "-" and the session on standard input
 set -uo pipefail
