@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc/number_text.h"
+#include "need_gtest.h"
 
 namespace skelmar {
 namespace {
@@ -374,7 +375,11 @@ TEST(FormatValue, TableOfNumbers) {
 TEST(FormatValue, KeepsThePointInALocaleWithADecimalComma) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)";
+        if (kGlibc) {
+            SKELMAR_GTEST_CANNOT_RUN(
+                "the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)");
+        }
+        GTEST_SKIP() << "this C library has no de_DE.UTF-8 locale";
     }
     const std::string shown = FormatValue(91.09765810000002);
     const std::string exact = FormatExact(-0.1);
