@@ -7,28 +7,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 
 #include "calc/number_text.h"
+#include "exact.h"
 #include "need_gtest.h"
 
 namespace skelmar {
 namespace {
 
-std::uint64_t Bits(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-
-double FromBits(std::uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
+using test::Bits;
+using test::FromBits;
 
 // Whether this C library's atof is the one the display's reading follows.
 constexpr bool kGlibc =
