@@ -22,14 +22,7 @@ wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 start() {
     "$wine64" "$dir/bin/skelmar.exe" &
     pid=$!
-    window= tries=0
-    while [ -z "$window" ]; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window mapped"
-        [ "$tries" -lt 300 ] || fail "no window named Skelmar mapped within 30 s"
-        window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
-        tries=$((tries + 1))
-        [ -n "$window" ] || sleep 0.1
-    done
+    wait_for_window "$pid"
     xdotool windowfocus --sync "$window"
 }
 probe() { "$wine64" "$dir/bin/skelmar_probe.exe" "$@"; }
