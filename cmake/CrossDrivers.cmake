@@ -6,13 +6,18 @@ include(ExternalProject)
 
 # Options given after `program` are that build's own; with them the whole of
 # it is built, not the driver alone.
+# SKELMAR_<NAME>_DRIVER is where the driver is built, set even where its
+# compiler is missing: the tests that run it are registered all the same and
+# say that it was not built.
 function(skelmar_cross_driver name toolchain compiler program)
+    set(dir ${CMAKE_BINARY_DIR}/cross-${name})
+    string(TOUPPER ${name} upper)
+    set(SKELMAR_${upper}_DRIVER ${dir}/bin/${program} PARENT_SCOPE)
     find_program(SKELMAR_${name}_CXX ${compiler})
     if(NOT SKELMAR_${name}_CXX)
         message(STATUS "${compiler} not found: no ${name} driver for the dump tests")
         return()
     endif()
-    set(dir ${CMAKE_BINARY_DIR}/cross-${name})
     set(target --target skelmar-script)
     if(ARGN)
         set(target)
@@ -27,8 +32,6 @@ function(skelmar_cross_driver name toolchain compiler program)
         BUILD_ALWAYS ON
         INSTALL_COMMAND ""
         BUILD_BYPRODUCTS ${dir}/bin/${program})
-    string(TOUPPER ${name} upper)
-    set(SKELMAR_${upper}_DRIVER ${dir}/bin/${program} PARENT_SCOPE)
 endfunction()
 
 skelmar_cross_driver(arm64 aarch64-linux-gnu.cmake aarch64-linux-gnu-g++ skelmar-script)

@@ -56,16 +56,15 @@ export function tr(translation, context, english) {
 
 // The core's texts (from the binding's layout) in `translation`: tab labels
 // and captions, the names a screen reader speaks (a name of its own
-// translated whole, else the translated caption), tooltips, and the About
-// text line by line. A caption kept as it is (a keypad symbol, a digit) is
-// marked to stay left to right.
+// translated whole, else the translated caption) and tooltips. The About
+// text's lines (the core's `lines`) are translated one by one where the page
+// draws them.
 export function translateTexts(texts, translation) {
     if (translation === kEnglish) {
         return texts;
     }
     const control = (item) => {
-        const caption = lookUp(translation, "Caption", item.caption);
-        const copy = { ...item, caption: caption ?? item.caption, keptCaption: caption === undefined };
+        const copy = { ...item, caption: tr(translation, "Caption", item.caption) };
         if (item.accessibleName) {
             const own = lookUp(translation, "Name", item.accessibleName);
             copy.accessibleName = own ?? (item.accessibleName === item.caption ? copy.caption
@@ -73,11 +72,6 @@ export function translateTexts(texts, translation) {
         }
         if (item.help) {
             copy.help = tr(translation, "Tooltip", item.help);
-        }
-        if (item.kind === "text") {
-            copy.caption = item.caption.split("\r")
-                .map((line) => (line ? tr(translation, "About", line) : line))
-                .join("\r");
         }
         return copy;
     };

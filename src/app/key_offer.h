@@ -11,10 +11,16 @@
 
 namespace skelmar {
 
+// Whether the pages know the key of virtual-key code `vk` by its code: the
+// numeric keypad's (its decimal key is VK_DECIMAL whether the layout gives it
+// a point or a comma; a keypad comma key is VK_SEPARATOR and stays a comma),
+// Enter, Escape, Delete and Backspace. Every other key reaches a page through
+// its characters.
+bool IsOfferedVirtualKey(unsigned vk);
+
 struct KeyPress {
-    // The virtual-key code, for the keys the pages know by one (the numeric
-    // keypad's, with its decimal key VK_DECIMAL whether the layout gives it
-    // a point or a comma; Enter, Escape, Delete, Backspace); 0 for any other.
+    // The virtual-key code, for a key IsOfferedVirtualKey names; 0 for any
+    // other.
     unsigned virtualKey = 0;
     bool alt = false;
     bool control = false;
@@ -24,7 +30,7 @@ struct KeyPress {
 };
 
 // Offers `key` to `consume`: first its key-down (WM_KEYDOWN with the
-// virtual-key code, if it has one), then, unless that was consumed, each
+// virtual-key code, if it has one the pages know), then, unless that was consumed, each
 // character of its text as WM_CHAR. A key held with Alt is a system key and
 // is not offered at all; with Ctrl or Meta held no characters are offered.
 // Returns whether a message was consumed: the key is then to be eaten.

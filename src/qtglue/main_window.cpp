@@ -59,7 +59,7 @@ MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
     const int marginX = m_units.ToPixelsX(kMarginUnits);
     const int marginY = m_units.ToPixelsY(kMarginUnits);
     layout->setContentsMargins(marginX, marginY, marginX, marginY);
-    // Like a property sheet, the window keeps the size of its pages.
+    // The window keeps the size of its pages.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_tabs);
 
@@ -119,7 +119,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    // Ctrl+PgDown and Ctrl+PgUp turn the pages as in a property sheet (the tab
+    // Ctrl+PgDown and Ctrl+PgUp turn the pages, as tabbed dialogs do (the tab
     // widget itself knows only Ctrl+Tab); they reach here when no control
     // took them.
     const bool next = event->key() == Qt::Key_PageDown;

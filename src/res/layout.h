@@ -27,10 +27,10 @@ enum class Arrangement { kSideBySide, kStacked };
 // The page's size in `arrangement`.
 Box PageBox(const PageTemplate& page, Arrangement arrangement);
 
-// Where `control` stands. Right to left, the page is mirrored as a dialog is
-// (each control at page width - x - width), but the calculator block keeps
-// its keys left to right inside its mirrored place: numbers read left to
-// right in every script, so 7 8 9 stay in that order.
+// Where `control` stands. Right to left, the page is mirrored (each control
+// at page width - x - width), but the calculator block keeps its keys left to
+// right inside its mirrored place: numbers read left to right in every
+// script, so 7 8 9 stay in that order.
 Box PlaceOf(const PageTemplate& page, const ControlTemplate& control, Direction direction,
             Arrangement arrangement = Arrangement::kSideBySide);
 

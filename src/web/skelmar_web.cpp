@@ -168,7 +168,7 @@ unsigned TapeChanges() {
 }
 
 unsigned CheckChanges() {
-    return ActivePage().CheckChanges();
+    return Surface().CheckChanges();
 }
 
 std::string DisplayText() {
@@ -198,7 +198,7 @@ std::string Checked() {
 // page, a paste read in the browser's locale, the language chosen.
 bool OfferKeyPress(const KeyPress& key) {
     return OfferKey(
-        key, [](const pagekit::Message& msg) { return Surface().App().Sheet().GetActivePage()->PreTranslateMessage(msg); });
+        key, [](const pagekit::Message& msg) { return ActivePage().PreTranslateMessage(msg); });
 }
 
 bool PasteInBrowserLocale(const std::string& text, const NumberSymbols& symbols) {

@@ -23,27 +23,6 @@ bool KeyDown(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
-// The keys that have a virtual-key code for the pages: the numeric keypad's
-// (its decimal key is VK_DECIMAL whatever the layout types with it; a keypad
-// comma key is VK_SEPARATOR and stays a comma), Enter, Esc, Del and
-// Backspace. Every other key reaches a page through its characters.
-bool OfferedAsKeyDown(unsigned vk) {
-    switch (vk) {
-        case VK_RETURN:
-        case VK_ESCAPE:
-        case VK_DELETE:
-        case VK_BACK:
-        case VK_MULTIPLY:
-        case VK_ADD:
-        case VK_SUBTRACT:
-        case VK_DECIMAL:
-        case VK_DIVIDE:
-            return true;
-        default:
-            return vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9;
-    }
-}
-
 }  // namespace
 
 MainWindow::MainWindow(CSkelmarApp& app, const Translation* translation)
@@ -221,7 +200,7 @@ bool MainWindow::PreTranslate(const MSG& msg) {
     key.meta = KeyDown(VK_LWIN) || KeyDown(VK_RWIN);
     if (keyDown) {
         const auto vk = static_cast<unsigned>(msg.wParam);
-        key.virtualKey = OfferedAsKeyDown(vk) ? vk : 0;
+        key.virtualKey = IsOfferedVirtualKey(vk) ? vk : 0;
         if (key.virtualKey == 0) {
             return false;
         }

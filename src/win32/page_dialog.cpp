@@ -78,17 +78,13 @@ std::string CaptionText(const Translation* translation, const ControlTemplate& c
         return std::string(Translate(translation, "Caption", control.caption));
     }
     std::string text;
-    std::string_view rest = control.caption;
-    for (;;) {
-        const size_t end = rest.find('\r');
-        const std::string_view line = rest.substr(0, end);
+    const char* separator = "";
+    for (const std::string_view line : TextLines(control)) {
+        text += separator;
         text += line.empty() ? line : Translate(translation, "About", line);
-        if (end == std::string_view::npos) {
-            return text;
-        }
-        text += "\r\n";
-        rest.remove_prefix(end + 1);
+        separator = "\r\n";
     }
+    return text;
 }
 
 std::string SpokenName(const Translation* translation, const PageTemplate& page,

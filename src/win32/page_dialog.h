@@ -54,8 +54,8 @@ class PageDialog : public pagekit::CheckView, public pagekit::CommandView {
 std::vector<WORD> BuildDialogTemplate(const skelmar::PageTemplate& page,
                                       const Translation* translation);
 
-// A caption in `translation`; the About text's lines (parted by carriage
-// returns) one by one, each on a line of its own.
+// A caption in `translation`; the About text's lines (TextLines) one by one,
+// each on a line of its own.
 std::string CaptionText(const Translation* translation, const skelmar::ControlTemplate& control);
 
 // The name a screen reader gives `control`: the core's name, translated.

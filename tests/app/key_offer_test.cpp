@@ -52,6 +52,9 @@ TEST(OfferKey, KeyDownFirstThenTheCharacters) {
          "D110 C44",
          false},
         {"Shift alone", {0, false, false, false, ""}, true, "", false},
+        // A code the pages do not know is not offered as a key-down.
+        {"F1", {pagekit::VK_F1, false, false, false, ""}, true, "", false},
+        {"Tab by its code", {pagekit::VK_TAB, false, false, false, "\t"}, true, "C9", false},
         {"two characters", {0, false, false, false, "12"}, true, "C49 C50", true},
         {"a letter with an accent", {0, false, false, false, "\u00E9"}, true, "C233", false},
         {"a character past the BMP",
@@ -70,6 +73,42 @@ TEST(OfferKey, KeyDownFirstThenTheCharacters) {
         });
         EXPECT_EQ(seen, c.offered) << c.what;
         EXPECT_EQ(eaten, c.eaten) << c.what;
+    }
+}
+
+// The keys the pages know by their codes, and their neighbours, which reach
+// a page through their characters (or not at all) on every front end.
+TEST(IsOfferedVirtualKey, TheKeypadEnterEscapeDeleteAndBackspace) {
+    const struct {
+        unsigned vk;
+        bool offered;
+    } cases[] = {
+        {0, false},
+        {pagekit::VK_BACK, true},
+        {pagekit::VK_TAB, false},
+        {VK_RETURN, true},
+        {pagekit::VK_ESCAPE, true},
+        {pagekit::VK_SPACE, false},
+        {pagekit::VK_LEFT, false},
+        {pagekit::VK_INSERT, false},
+        {pagekit::VK_DELETE, true},
+        {'5', false},  // the main keyboard's digits type characters
+        {'A', false},
+        {VK_NUMPAD0 - 1, false},
+        {VK_NUMPAD0, true},
+        {pagekit::VK_NUMPAD9, true},
+        {pagekit::VK_MULTIPLY, true},
+        {pagekit::VK_ADD, true},
+        {pagekit::VK_SEPARATOR, false},  // a keypad comma key stays a comma
+        {pagekit::VK_SUBTRACT, true},
+        {VK_DECIMAL, true},
+        {pagekit::VK_DIVIDE, true},
+        {pagekit::VK_F1, false},
+        {pagekit::VK_NUMLOCK, false},
+        {pagekit::VK_OEM_PLUS, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsOfferedVirtualKey(c.vk), c.offered) << "virtual key " << c.vk;
     }
 }
 

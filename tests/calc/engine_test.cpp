@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -126,9 +125,7 @@ TEST(CalcEngine, NaNsAreTheSameOnEveryMachine) {
         e.Push(c.right);
         e.m_operation = c.operation;
         e.Evaluate();
-        std::uint64_t bits;
-        std::memcpy(&bits, &e.m_result, sizeof bits);
-        EXPECT_EQ(bits, c.bits) << c.what;
+        EXPECT_EQ(test::Bits(e.m_result), c.bits) << c.what;
     }
 }
 

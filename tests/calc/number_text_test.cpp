@@ -7,27 +7,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 
 #include "calc/number_text.h"
+#include "exact.h"
+#include "need_gtest.h"
 
 namespace skelmar {
 namespace {
 
-std::uint64_t Bits(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-
-double FromBits(std::uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
+using test::Bits;
+using test::FromBits;
 
 // Whether this C library's atof is the one the display's reading follows.
 constexpr bool kGlibc =
@@ -374,7 +366,11 @@ TEST(FormatValue, TableOfNumbers) {
 TEST(FormatValue, KeepsThePointInALocaleWithADecimalComma) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)";
+        if (kGlibc) {
+            SKELMAR_GTEST_CANNOT_RUN(
+                "the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)");
+        }
+        GTEST_SKIP() << "this C library has no de_DE.UTF-8 locale";
     }
     const std::string shown = FormatValue(91.09765810000002);
     const std::string exact = FormatExact(-0.1);

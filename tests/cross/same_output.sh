@@ -8,22 +8,23 @@
 set -euo pipefail
 emulator=$1 cross=$2 missing=$3 native=$4 example=$5
 shift 4
+# shellcheck source-path=SCRIPTDIR source=../support/need.sh
+. "$(dirname "$0")/../support/need.sh"
 
 case "$emulator" in
     qemu-aarch64)
-        command -v qemu-aarch64 >/dev/null ||
-            { echo "skipped: qemu-aarch64 is not installed (Debian's qemu-user)"; exit 77; }
+        need_tools "Debian's qemu-user" qemu-aarch64
         run=(qemu-aarch64 -L /usr/aarch64-linux-gnu) ;;
     wine)
         wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
-        [ -x "$wine64" ] || { echo "skipped: wine64 is not installed (Debian's wine and wine64)"; exit 77; }
+        [ -x "$wine64" ] || cannot_run "wine64 is not installed (Debian's wine and wine64)"
         export WINEPREFIX
         WINEPREFIX=$(dirname "$(dirname "$cross")")/wine
         export WINEDEBUG=-all
         run=("$wine64") ;;
     *) echo "same_output.sh: no emulator $emulator" >&2; exit 2 ;;
 esac
-[ -e "$cross" ] || { echo "skipped: $missing, so $cross was not built"; exit 77; }
+[ -e "$cross" ] || cannot_run "$missing, so $cross was not built"
 if [ "$emulator" = wine ]; then
     # The prefix's first start takes seconds, and says so on the terminal.
     "$wine64" wineboot -i >/dev/null 2>&1 || true

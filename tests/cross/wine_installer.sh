@@ -9,10 +9,12 @@
 set -euo pipefail
 dir=$1 missing=$2 version=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source-path=SCRIPTDIR source=../support/need.sh
+. "$root/tests/support/need.sh"
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
-[ -x "$wine64" ] || { echo "SKIPPED: wine64 is not installed (Debian's wine and wine64)"; exit 77; }
-command -v makensis >/dev/null || { echo "SKIPPED: makensis is not installed (Debian's nsis)"; exit 77; }
-[ -f "$dir/bin/skelmar.exe" ] || { echo "SKIPPED: $missing, so $dir/bin/skelmar.exe was not built"; exit 77; }
+[ -x "$wine64" ] || cannot_run "wine64 is not installed (Debian's wine and wine64)"
+need_tools "Debian's nsis" makensis
+[ -f "$dir/bin/skelmar.exe" ] || cannot_run "$missing, so $dir/bin/skelmar.exe was not built"
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine WINEDEBUG=-all

@@ -10,7 +10,7 @@
 # pasted as a German user writes them. The program runs in German; then in
 # Arabic, mirrored, with its keypad left to right.
 #   wine_window.sh WINDOWS_BUILD_DIR MISSING NATIVE_DRIVER SESSION [LINUX_WINDOW_PLAYER]
-# Exits 77 (skipped) where wine, Xvfb or xdotool is missing.
+# Where wine, Xvfb or xdotool is missing it cannot run (tests/support/need.sh).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../qt/xvfb_common.sh
@@ -22,14 +22,7 @@ wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 start() {
     "$wine64" "$dir/bin/skelmar.exe" &
     pid=$!
-    window= tries=0
-    while [ -z "$window" ]; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window mapped"
-        [ "$tries" -lt 300 ] || fail "no window named Skelmar mapped within 30 s"
-        window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
-        tries=$((tries + 1))
-        [ -n "$window" ] || sleep 0.1
-    done
+    wait_for_window "$pid"
     xdotool windowfocus --sync "$window"
 }
 probe() { "$wine64" "$dir/bin/skelmar_probe.exe" "$@"; }
@@ -152,8 +145,8 @@ fi
 
 dir=$1 missing=$2 driver=$3 session=$4 player=${5:-}
 need_tools "Debian packages xvfb, xdotool" Xvfb xdotool
-[ -x "$wine64" ] || { echo "SKIPPED: wine64 is not installed (Debian's wine and wine64)"; exit 77; }
-[ -f "$dir/bin/skelmar.exe" ] || { echo "SKIPPED: $missing, so $dir/bin/skelmar.exe was not built"; exit 77; }
+[ -x "$wine64" ] || cannot_run "wine64 is not installed (Debian's wine and wine64)"
+[ -f "$dir/bin/skelmar.exe" ] || cannot_run "$missing, so $dir/bin/skelmar.exe was not built"
 export WINEPREFIX="$dir/wine" WINEDEBUG=-all
 # The prefix made, then its wine ended: a wine started without a display
 # (the driver's tests) keeps none for the windows started after it.
@@ -161,7 +154,7 @@ export WINEPREFIX="$dir/wine" WINEDEBUG=-all
 wineserver -k 2>/dev/null
 wineserver -w 2>/dev/null
 locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' ||
-    { echo "SKIPPED: the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)"; exit 77; }
+    cannot_run "the de_DE.UTF-8 locale is not generated (scripts/deps.sh test)"
 LC_ALL=de_DE.UTF-8 xvfb_screen=800x600x24 on_xvfb "$0" --inside "$dir" "$driver" "$session" "$player"
 status=$?
 wineserver -k 2>/dev/null

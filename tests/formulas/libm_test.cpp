@@ -6,24 +6,15 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
+
+#include "exact.h"
 
 namespace skelmar {
 namespace {
 
 using ieee::Real;
-
-std::uint64_t Bits(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-
-double FromBits(std::uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
+using test::Bits;
+using test::FromBits;
 
 constexpr std::uint64_t kInf = 0x7ff0000000000000;
 constexpr std::uint64_t kMinusInf = 0xfff0000000000000;

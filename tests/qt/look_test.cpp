@@ -232,8 +232,6 @@ QImage Grabbed(QWidget& widget) {
     return image;
 }
 
-// Where a control of `page` goes in `units`: at its template's place, or,
-// right to left, at the mirrored place in dialog units.
 // Where the core places `control` (its tests check the places in dialog
 // units), in the window's pixels.
 QRect Placed(const DialogUnits& units, const skelmar::PageTemplate& page,

@@ -1,9 +1,9 @@
 # shellcheck shell=sh
 # What the tests of the real program on a virtual X server share; sourced by
-# access_xvfb.sh, i18n_atspi.sh, look_platforms.sh, orca_xvfb.sh, smoke_xvfb.sh
-# and wm_openbox.sh, which set here (their folder) and xprobe (the X helper
-# that reads the clipboard); pid is the program's process, or empty before it
-# starts.
+# access_xvfb.sh, i18n_atspi.sh, look_platforms.sh, orca_xvfb.sh, smoke_xvfb.sh,
+# wm_openbox.sh and tests/cross/wine_window.sh, which set here (their folder)
+# and xprobe (the X helper that reads the clipboard); pid is the program's
+# process, or empty before it starts.
 
 # need_tools and cannot_run: skipped on a developer's machine, failing in CI.
 # shellcheck source=../support/need.sh disable=SC2154 # here is the caller's
@@ -57,25 +57,33 @@ fail() {
     exit 1
 }
 
+# Waits up to 30 s (a sanitizer build, or wine, on a busy machine) for the
+# window named Skelmar of the program started as process PID to map; fails
+# if the program ends first. Sets window and tries (the tenths of a second it
+# waited).
+#   wait_for_window PID
+wait_for_window() {
+    window=
+    tries=0
+    while [ -z "$window" ]; do
+        kill -0 "$1" 2>/dev/null || fail "the program ended before its window mapped"
+        [ "$tries" -lt 300 ] || fail "no window named Skelmar mapped within 30 s"
+        window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
+        tries=$((tries + 1))
+        [ -n "$window" ] || sleep 0.1
+    done
+}
+
 # Starts the program BINARY on the X server, with the VAR=VALUE words given in
-# its environment, and waits up to 30 s (a sanitizer build on a busy machine)
-# for its window named Skelmar to map.
-# Sets pid, window and tries (the tenths of a second it waited).
+# its environment, and waits for its window to map (wait_for_window).
+# Sets pid, window and tries.
 #   start_and_map BINARY [VAR=VALUE...]
 start_and_map() {
     program=$1
     shift
     env "$@" QT_QPA_PLATFORM=xcb "$program" &
     pid=$!
-    window=
-    tries=0
-    while [ -z "$window" ]; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window mapped"
-        [ "$tries" -lt 300 ] || fail "no window named Skelmar mapped within 30 s"
-        window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
-        tries=$((tries + 1))
-        [ -n "$window" ] || sleep 0.1
-    done
+    wait_for_window "$pid"
 }
 
 # Waits up to TENTHS tenths of a second for process PID to end; fails

@@ -20,7 +20,7 @@ const ControlTemplate& Control(const PageTemplate& page, int id) {
     return *FindControl(page, id);
 }
 
-// The group box of `page` with this caption and left edge (frames have no
+// The group box of `page` with this caption and top edge (frames have no
 // identifier; the keypad's three have no caption).
 const ControlTemplate& Frame(const PageTemplate& page, std::string_view caption, int y) {
     for (const ControlTemplate& c : page.controls) {

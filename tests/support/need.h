@@ -7,15 +7,10 @@
 
 #include <QString>
 #include <QtTest>
-#include <cstdlib>
-#include <cstring>
+
+#include "ci.h"
 
 namespace skelmar::test {
-
-inline bool InCi() {
-    const char* ci = std::getenv("SKELMAR_CI");
-    return ci != nullptr && std::strcmp(ci, "1") == 0;
-}
 
 // Set by SKELMAR_CANNOT_RUN when it skips.
 inline bool& SkippedForWant() {

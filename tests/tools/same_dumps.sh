@@ -3,8 +3,9 @@
 # build's (another libm path, WebAssembly, arm64, Windows) and fails on the
 # first dump that differs by a byte.
 # Usage: same_dumps.sh MAKE_SESSIONS NATIVE_DRIVER COUNT TOOL -- COMMAND...
-#   TOOL     the program COMMAND needs (node, qemu-aarch64, wine, env), or a
-#            file it runs; missing, the test is skipped (77)
+#   TOOL     the program COMMAND needs (node, qemu-aarch64, env), or the file
+#            it runs (/usr/lib/wine/wine64); missing, the test cannot run
+#            (tests/support/need.sh)
 #   COMMAND  the other driver's command line; the session file follows it,
 #            or "-" and the session on standard input
 set -uo pipefail
@@ -15,7 +16,7 @@ shift 4
 
 . "$(dirname "$0")/../support/need.sh"
 if [[ "$tool" == */* ]]; then
-    [ -e "$tool" ] || cannot_run "$tool is not built (see CONTRIBUTING.md: cross builds)"
+    [ -x "$tool" ] || cannot_run "$tool is not installed (scripts/deps.sh ci installs it)"
 else
     need_tools "scripts/deps.sh ci installs it" "$tool"
 fi

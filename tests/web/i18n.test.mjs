@@ -37,24 +37,28 @@ describe("the core's texts looked up", () => {
                 { kind: "button", caption: "+", accessibleName: "Add", help: "" },
                 { kind: "button", caption: "7", accessibleName: "7", help: "" },
                 { kind: "group", caption: "Store", accessibleName: "Store", help: "" },
-                { kind: "text", caption: "Skelmar v1.0\rby the Skelmar project\r", accessibleName: "", help: "" },
+                { kind: "text", caption: "Skelmar v1.0\rby the Skelmar project\r", accessibleName: "", help: "",
+                  lines: ["Skelmar v1.0", "by the Skelmar project", ""] },
             ],
         }],
     };
 
-    it("translates captions, names, tooltips and the About lines; keeps the rest as it is", () => {
+    it("translates captions, names and tooltips; keeps the rest as it is", () => {
         const shown = translateTexts(texts, translation);
         assert.equal(shown.caption, "Skelmar");
         assert.equal(shown.tabs[0].caption, "Température");
         const [dewPoint, temperature, add, seven, store, about] = shown.tabs[0].controls;
-        assert.deepEqual([dewPoint.caption, dewPoint.accessibleName, dewPoint.help, dewPoint.keptCaption],
-                         ["Pt rosée", "Mémoriser le point de rosée", "Garder le nombre comme point de rosée", false]);
+        assert.deepEqual([dewPoint.caption, dewPoint.accessibleName, dewPoint.help],
+                         ["Pt rosée", "Mémoriser le point de rosée", "Garder le nombre comme point de rosée"]);
         // A name that is the caption is the translated caption.
         assert.deepEqual([temperature.caption, temperature.accessibleName], ["Température", "Température"]);
-        assert.deepEqual([add.caption, add.accessibleName, add.keptCaption], ["+", "Additionner", true]);
-        assert.deepEqual([seven.caption, seven.accessibleName, seven.keptCaption], ["7", "7", true]);
+        assert.deepEqual([add.caption, add.accessibleName], ["+", "Additionner"]);
+        assert.deepEqual([seven.caption, seven.accessibleName], ["7", "7"]);
         assert.equal(store.caption, "Mémoriser");
-        assert.equal(about.caption, "Skelmar v1.0\rpar le projet Skelmar\r");
+        // The About text's lines stay the core's: the page translates each
+        // where it draws it, and a second translation here would look up a
+        // line that is already French.
+        assert.deepEqual(about.lines, ["Skelmar v1.0", "by the Skelmar project", ""]);
         // The core's own texts are left as they were.
         assert.equal(texts.tabs[0].controls[0].caption, "Dew Point");
     });
