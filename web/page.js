@@ -101,14 +101,14 @@ class PageView {
                 return frameNodes.get(frame);
             }
             // Each frame a toolbar named by its caption (see toolbar.js); a
-            // frame without one is named by its first and last control.
+            // frame without one by the name the core gives it ("Keypad").
             const frameNode = element("div", { class: "frame" });
             if (frame.caption) {
                 const id = `frame-${index}-${frameNodes.size}`;
                 frameNode.append(element("span", { class: "legend", id }, frame.caption));
                 toolbars.push({ frameNode, label: { id } });
             } else {
-                toolbars.push({ frameNode, label: null });
+                toolbars.push({ frameNode, label: { text: frame.accessibleName || this.texts.caption } });
             }
             frameNode.append(element("div", { class: "frame-line", "aria-hidden": "true" }));
             frameNodes.set(frame, frameNode);
@@ -139,10 +139,7 @@ class PageView {
         }
         this.orderPanel(panel, frameNodes);
         for (const { frameNode, label } of toolbars) {
-            const named = [...frameNode.querySelectorAll("button, input")];
-            const name = (control) => control.getAttribute("aria-label") || control.textContent;
-            makeToolbar(frameNode, label || { text: named.length === 0 ? this.texts.caption
-                                                                        : `${name(named[0])} – ${name(named.at(-1))}` });
+            makeToolbar(frameNode, label);
         }
         return panel;
     }

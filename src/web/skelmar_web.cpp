@@ -84,7 +84,11 @@ void AppendControl(Json& out, const PageTemplate& page, const ControlTemplate& c
     out.Key("tabStop").Bool(control.tabStop);
     out.Key("disabled").Bool(control.disabled);
     out.Key("leftToRight").Bool(CaptionKeptLeftToRight(control.caption));
-    out.Key("accessibleName").String(AccessibleControlName(page, control));
+    // A frame is named as the window names it (the keypad's uncaptioned ones
+    // by what they hold).
+    out.Key("accessibleName")
+        .String(control.kind == ControlKind::GroupBox ? std::string(FrameName(page, control))
+                                                      : AccessibleControlName(page, control));
     out.Key("help").String(ControlHelp(page.id, control.id));
     if (control.kind == ControlKind::StaticText) {
         out.Key("lines").Open('[');

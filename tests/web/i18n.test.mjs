@@ -91,7 +91,7 @@ const kLanguages = [
       add: "Add", display: "Display", tape: "Tape" },
     // No translation of its own: English, as for Portuguese but Brazil's.
     { locale: "pt-PT", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
-      store: "Store Temperature", storeHelp: "Keep the shown number as the temperature",
+      store: "Temperature, store temperature", storeHelp: "Keep the shown number as the temperature",
       add: "Add", display: "Display", tape: "Tape" },
     { locale: "it-IT", lang: "en", dir: "ltr", tabs: ["Temperature", "Wind", "Pressure", "Precipitation", "About"],
       store: "Temperature, store temperature", storeHelp: "Keep the shown number as the temperature",

@@ -160,8 +160,8 @@ for (const browserName of browsers) {
                 const label = bar.getAttribute("aria-labelledby");
                 return label ? document.getElementById(label).textContent : bar.getAttribute("aria-label");
             }));
-            assert.deepEqual(toolbars, ["Units", "Store", "Recall", "Calculate", "Clear – Backspace",
-                                        "Memory clear – Memory store", "7 – Equals"]);
+            assert.deepEqual(toolbars, ["Units", "Store", "Recall", "Calculate", "Clear", "Memory",
+                                        "Keypad"]);
             await tab.focus("#panel-0 [data-name=IDC_DIGIT7]");
             const at = [];
             const focused = () => tab.evaluate(() => document.activeElement.dataset.name);
