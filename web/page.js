@@ -321,6 +321,7 @@ class PageView {
             }
         }
         this.fitCaptions();
+        this.fitTabs();
         // The tape's lines are as high as the unit makes them.
         const shown = this.panels[this.shownTab];
         if (shown && shown.tape) {
@@ -350,6 +351,34 @@ class PageView {
         for (const { caption, room, needed } of wide) {
             // Rounded down to a twentieth, at least three fifths of the size.
             caption.style.fontSize = `${Math.max(0.6, Math.floor((room / needed) * 20) / 20)}em`;
+        }
+    }
+
+    // The tabs stay one row: a font down to three quarters of the page's,
+    // then the row scrolls sideways, the shown tab kept in view.
+    fitTabs() {
+        const row = this.tabList;
+        row.style.fontSize = "";
+        const needed = row.scrollWidth;
+        const room = row.clientWidth;
+        if (needed > room + 0.5) {
+            row.style.fontSize = `${Math.max(0.75, Math.floor((room / needed) * 20) / 20)}em`;
+        }
+        this.showShownTab();
+    }
+
+    showShownTab() {
+        const tab = this.tabs[this.shownTab];
+        if (tab === undefined) {
+            return;
+        }
+        // The row alone scrolls, never the page.
+        const row = this.tabList.getBoundingClientRect();
+        const box = tab.getBoundingClientRect();
+        if (box.left < row.left) {
+            this.tabList.scrollLeft -= row.left - box.left;
+        } else if (box.right > row.right) {
+            this.tabList.scrollLeft += box.right - row.right;
         }
     }
 
@@ -485,6 +514,7 @@ class PageView {
                 this.tabs[tab].focus();
             }
             this.fitCaptions();
+            this.showShownTab();
             // Counts are each page's own: all is shown anew.
             this.shown = { display: -1, tape: -1, check: -1 };
         }
