@@ -14,6 +14,8 @@ import { pageTexts, programTexts } from "./texts.js";
 const kMinUnitX = 24 / 11;
 const kMinUnitY = 24 / 10;
 const kMarginUnits = 4;
+const kMaxFill = 1.5;
+const kFillSpare = 6;
 // Tape lines drawn beyond those in view, on each side: enough that a scroll
 // of a few lines shows drawn lines before the next frame draws more.
 const kTapeOverscan = 8;
@@ -287,12 +289,21 @@ class PageView {
             // side) and a pixel to spare.
             x = Math.min((available - 4) / this.texts.tabs[0].stackedSize[2], 1.25 * full);
         }
-        const y = Math.max(x * ratio, kMinUnitY);
-        this.tapeLineHeight = 8 * y;
+        let y = Math.max(x * ratio, kMinUnitY);
         const fontScale = x / natural.x;
         const root = this.root;
         root.classList.toggle("stacked", stacked);
         root.style.setProperty("--font-scale", String(fontScale));
+        this.fitTabs();
+        if (stacked) {
+            // A phone's column grows, up to half again as high, to fill the
+            // screen under the tabs (with a few pixels for rounding): the
+            // keys larger, no blank screen below them.
+            const tallest = Math.max(...this.texts.tabs.map((tab) => tab.stackedSize[3]));
+            const room = document.documentElement.clientHeight - this.tabList.offsetHeight - kFillSpare;
+            y = Math.max(y, Math.min(kMaxFill * y, room / tallest));
+        }
+        this.tapeLineHeight = 8 * y;
         root.style.setProperty("--unit-y", `${y}px`);
         root.style.setProperty("--margin", stacked ? "0px" : `${Math.round(kMarginUnits * x)}px`);
         const px = (units, unit) => Math.round(units * unit);
@@ -321,7 +332,6 @@ class PageView {
             }
         }
         this.fitCaptions();
-        this.fitTabs();
         // The tape's lines are as high as the unit makes them.
         const shown = this.panels[this.shownTab];
         if (shown && shown.tape) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "res/resource.h"
 
@@ -24,6 +26,8 @@ constexpr int kColumnWidth = 159;
 // Where a frame's first row may begin, at most: under its caption.
 constexpr int kFrameCaptionBand = 9;
 constexpr int kFrameBottom = 3;
+// A row's controls from this far inside its frame's line, each side.
+constexpr int kRowIndent = 4;
 constexpr int kDisplayHeight = 12;
 // Keys in their frames: the frame's line runs 4 units below its top.
 constexpr int kKeyTop = 6;
@@ -91,6 +95,50 @@ std::vector<StackedFrame> QuantityFrames(const PageTemplate& page) {
     return out;
 }
 
+// A row of a frame's controls in the column spreads over the frame's width,
+// each control wider in proportion to its own width, the gaps between them
+// kept, up to 1.6 times as wide: room for the longer captions of other
+// languages. Returns the left
+// edge and width of `control`.
+std::pair<int, int> SpreadInRow(const PageTemplate& page, const ControlTemplate& control,
+                                const ControlTemplate& frame) {
+    std::vector<const ControlTemplate*> row;
+    for (const ControlTemplate& other : page.controls) {
+        if (other.kind != ControlKind::GroupBox && other.y == control.y &&
+            HoldingFrame(page, other) == &frame) {
+            row.push_back(&other);
+        }
+    }
+    std::sort(row.begin(), row.end(),
+              [](const ControlTemplate* a, const ControlTemplate* b) { return a->x < b->x; });
+    int widths = 0;
+    int gaps = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        widths += row[i]->cx;
+        if (i > 0) {
+            gaps += std::max(0, row[i]->x - (row[i - 1]->x + row[i - 1]->cx));
+        }
+    }
+    const int left = kColumnX + kRowIndent;
+    const int room = std::min(kColumnWidth - 2 * kRowIndent - gaps, widths * 8 / 5);
+    int right = left;
+    int gapsSoFar = 0;
+    int widthsSoFar = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int gap = i > 0 ? std::max(0, row[i]->x - (row[i - 1]->x + row[i - 1]->cx)) : 0;
+        const int x = right + gap;
+        gapsSoFar += gap;
+        widthsSoFar += row[i]->cx;
+        // Each right edge rounded down from its exact share, so that the
+        // last control ends at the row's end.
+        right = left + gapsSoFar + room * widthsSoFar / widths;
+        if (row[i] == &control) {
+            return {x, right - x};
+        }
+    }
+    return {control.x - 6, control.cx};
+}
+
 // The top of the calculator block: under the last of the quantity's frames.
 int BlockTop(const std::vector<StackedFrame>& frames) {
     return frames.empty() ? 1 : frames.back().box.y + frames.back().box.cy + 1;
@@ -151,7 +199,8 @@ Box Stacked(const PageTemplate& page, const ControlTemplate& control) {
         if (&control == holder) {
             return placed->box;
         }
-        return {box.x - 6, placed->box.y + (box.y - holder->y) - placed->rise, box.cx, box.cy};
+        const auto [x, width] = SpreadInRow(page, control, *holder);
+        return {x, placed->box.y + (box.y - holder->y) - placed->rise, width, box.cy};
     }
     const int top = BlockTop(frames);
     if (control.kind == ControlKind::PushButton && IsKeypadKey(control.id)) {
