@@ -369,8 +369,10 @@ class PageView {
     fitTabs() {
         const row = this.tabList;
         row.style.fontSize = "";
+        row.classList.add("measuring");
         const needed = row.scrollWidth;
         const room = row.clientWidth;
+        row.classList.remove("measuring");
         if (needed > room + 0.5) {
             row.style.fontSize = `${Math.max(0.75, Math.floor((room / needed) * 20) / 20)}em`;
         }

@@ -23,8 +23,10 @@ constexpr int kSplitX = 162;
 constexpr int kStackedWidth = 161;
 constexpr int kColumnX = 1;
 constexpr int kColumnWidth = 159;
-// Where a frame's first row may begin, at most: under its caption.
+// Where a frame's first row begins: under its caption, clear of it.
 constexpr int kFrameCaptionBand = 9;
+// Above and below a text that spans the column (the About text).
+constexpr int kTextMargin = 7;
 constexpr int kFrameBottom = 3;
 // A row's controls from this far inside its frame's line, each side.
 constexpr int kRowIndent = 4;
@@ -59,7 +61,7 @@ bool HasRightHalf(const PageTemplate& page) {
 }
 
 // A frame of the quantity's half in the column: its box, and how far its
-// controls move up inside it.
+// controls move up inside it (down, where negative).
 struct StackedFrame {
     const ControlTemplate* frame;
     Box box;
@@ -87,7 +89,7 @@ std::vector<StackedFrame> QuantityFrames(const PageTemplate& page) {
                 last = std::max(last, control.y + control.cy - frame->y);
             }
         }
-        const int rise = first > kFrameCaptionBand && last > 0 ? first - kFrameCaptionBand : 0;
+        const int rise = last > 0 ? first - kFrameCaptionBand : 0;
         const int height = last > 0 ? last - rise + kFrameBottom : frame->cy;
         out.push_back({frame, {kColumnX, top, kColumnWidth, height}, rise});
         top += height - 1;
@@ -184,8 +186,9 @@ Box StackedKey(const PageTemplate& page, const ControlTemplate& key, int top) {
 Box Stacked(const PageTemplate& page, const ControlTemplate& control) {
     const Box box{control.x, control.y, control.cx, control.cy};
     if (box.x < kSplitX && box.x + box.cx > kSplitX) {
-        // Spans both halves (the About text): centred in the column.
-        return {box.x - (page.cx - kStackedWidth) / 2, box.y, box.cx, box.cy};
+        // Spans both halves (the About text): centred in the column, at its
+        // top.
+        return {box.x - (page.cx - kStackedWidth) / 2, kTextMargin, box.cx, box.cy};
     }
     const std::vector<StackedFrame> frames = QuantityFrames(page);
     if (InLeftHalf(control)) {
@@ -255,7 +258,15 @@ Box PageBox(const PageTemplate& page, Arrangement arrangement) {
         return {0, 0, page.cx, page.cy};
     }
     if (!HasRightHalf(page)) {
-        return {0, 0, kStackedWidth, page.cy};
+        if (page.controls.empty()) {
+            return {0, 0, kStackedWidth, page.cy};
+        }
+        int bottom = 0;
+        for (const ControlTemplate& control : page.controls) {
+            const Box box = Stacked(page, control);
+            bottom = std::max(bottom, box.y + box.cy);
+        }
+        return {0, 0, kStackedWidth, bottom + kTextMargin};
     }
     const Box pad = StackedKeypadFrame(kPadY, BlockTop(QuantityFrames(page)));
     return {0, 0, kStackedWidth, pad.y + pad.cy + 1};

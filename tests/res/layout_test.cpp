@@ -46,10 +46,10 @@ struct PlaceCase {
 // control is at 328 - x - width, but the keypad's frames (163..231) go to
 // 97..165, their keys keeping their order: 7 at 97 + (169 - 163).
 // Stacked (a column 161 wide): the quantity's frames from the top, each as
-// high as its rows, the Units row 2 units higher in its frame, each row
+// high as its rows, each first row 9 units under its frame's top, each row
 // spread from 5 to 156 (the widths 53, 38, 35 grown by 149/126); the display
-// under them at 98; the clear and memory keys in one row; the digit pad
-// below, from 135, its keys 20 x 19, "=" a fifth column four rows high, the
+// under them at 99; the clear and memory keys in one row; the digit pad
+// below, from 136, its keys 20 x 19, "=" a fifth column four rows high, the
 // tape beside it. Mirrored, the pad's frame goes to 161 - 1 - 114 = 46.
 TEST(Layout, PlacesMirrorThePageButKeepTheKeypadLeftToRight) {
     using enum Direction;
@@ -68,20 +68,20 @@ TEST(Layout, PlacesMirrorThePageButKeepTheKeypadLeftToRight) {
         {"tape, mirrored", IDC_TAPE, kRightToLeft, kSideBySide, {7, 20, 86, 132}},
         {"display, mirrored", IDC_DISPLAY, kRightToLeft, kSideBySide, {7, 10, 86, 11}},
         {"unit, stacked", IDC_FAHRENHEIT, kLeftToRight, kStacked, {5, 10, 62, 10}},
-        {"calculate, stacked", IDC_CALC_HUMIDITY, kLeftToRight, kStacked, {115, 80, 41, 14}},
-        {"display, stacked", IDC_DISPLAY, kLeftToRight, kStacked, {1, 98, 159, 12}},
-        {"C, stacked", IDC_CLEAR, kLeftToRight, kStacked, {4, 114, 22, 19}},
-        {"MS, stacked", IDC_MEMORY_STORE, kLeftToRight, kStacked, {135, 114, 22, 19}},
-        {"7, stacked", IDC_DIGIT7, kLeftToRight, kStacked, {4, 141, 20, 19}},
-        {"/, stacked", IDC_DIVIDE, kLeftToRight, kStacked, {70, 204, 20, 19}},
-        {"=, stacked", IDC_EQUALS, kLeftToRight, kStacked, {92, 141, 20, 82}},
-        {"tape, stacked", IDC_TAPE, kLeftToRight, kStacked, {117, 139, 43, 87}},
+        {"calculate, stacked", IDC_CALC_HUMIDITY, kLeftToRight, kStacked, {115, 81, 41, 14}},
+        {"display, stacked", IDC_DISPLAY, kLeftToRight, kStacked, {1, 99, 159, 12}},
+        {"C, stacked", IDC_CLEAR, kLeftToRight, kStacked, {4, 115, 22, 19}},
+        {"MS, stacked", IDC_MEMORY_STORE, kLeftToRight, kStacked, {135, 115, 22, 19}},
+        {"7, stacked", IDC_DIGIT7, kLeftToRight, kStacked, {4, 142, 20, 19}},
+        {"/, stacked", IDC_DIVIDE, kLeftToRight, kStacked, {70, 205, 20, 19}},
+        {"=, stacked", IDC_EQUALS, kLeftToRight, kStacked, {92, 142, 20, 82}},
+        {"tape, stacked", IDC_TAPE, kLeftToRight, kStacked, {117, 140, 43, 87}},
         {"unit, stacked and mirrored", IDC_FAHRENHEIT, kRightToLeft, kStacked, {94, 10, 62, 10}},
-        {"7, stacked and mirrored", IDC_DIGIT7, kRightToLeft, kStacked, {49, 141, 20, 19}},
-        {"9, stacked and mirrored", IDC_DIGIT9, kRightToLeft, kStacked, {93, 141, 20, 19}},
-        {"C, stacked and mirrored", IDC_CLEAR, kRightToLeft, kStacked, {87, 114, 22, 19}},
-        {"MC, stacked and mirrored", IDC_MEMORY_CLEAR, kRightToLeft, kStacked, {4, 114, 22, 19}},
-        {"tape, stacked and mirrored", IDC_TAPE, kRightToLeft, kStacked, {1, 139, 43, 87}},
+        {"7, stacked and mirrored", IDC_DIGIT7, kRightToLeft, kStacked, {49, 142, 20, 19}},
+        {"9, stacked and mirrored", IDC_DIGIT9, kRightToLeft, kStacked, {93, 142, 20, 19}},
+        {"C, stacked and mirrored", IDC_CLEAR, kRightToLeft, kStacked, {87, 115, 22, 19}},
+        {"MC, stacked and mirrored", IDC_MEMORY_CLEAR, kRightToLeft, kStacked, {4, 115, 22, 19}},
+        {"tape, stacked and mirrored", IDC_TAPE, kRightToLeft, kStacked, {1, 140, 43, 87}},
     };
     const PageTemplate& page = Page(IDD_TEMPERATURE);
     for (const PlaceCase& c : cases) {
@@ -123,25 +123,25 @@ TEST(Layout, EveryMirroredPlaceStaysOnThePageAndKeypadRowsKeepTheirOrder) {
 
 TEST(Layout, StackedPageIsOneColumnAsHighAsItsRows) {
     EXPECT_EQ(PageBox(Page(IDD_WIND), Arrangement::kSideBySide), (Box{0, 0, 328, 159}));
-    EXPECT_EQ(PageBox(Page(IDD_TEMPERATURE), Arrangement::kStacked), (Box{0, 0, 161, 227}));
+    EXPECT_EQ(PageBox(Page(IDD_TEMPERATURE), Arrangement::kStacked), (Box{0, 0, 161, 228}));
     // Five frames above the keypad; one on Precipitation, whose keypad comes
     // up under it rather than leaving the left half's height blank.
-    EXPECT_EQ(PageBox(Page(IDD_WIND), Arrangement::kStacked), (Box{0, 0, 161, 247}));
+    EXPECT_EQ(PageBox(Page(IDD_WIND), Arrangement::kStacked), (Box{0, 0, 161, 249}));
     EXPECT_EQ(PageBox(Page(IDD_PRECIPITATION), Arrangement::kStacked), (Box{0, 0, 161, 153}));
-    EXPECT_EQ(PageBox(Page(IDD_ABOUT), Arrangement::kStacked), (Box{0, 0, 161, 159}));
+    EXPECT_EQ(PageBox(Page(IDD_ABOUT), Arrangement::kStacked), (Box{0, 0, 161, 83}));
     // A row spreads over its frame, a lone button up to 1.6 times its width.
     const PageTemplate& wind = Page(IDD_WIND);
     const auto stacked = [&](int id) {
         return PlaceOf(wind, Control(wind, id), Direction::kLeftToRight, Arrangement::kStacked);
     };
-    EXPECT_EQ(stacked(IDC_STORE_WIND_SPEED), (Box{5, 51, 72, 14}));
-    EXPECT_EQ(stacked(IDC_STORE_TEMPERATURE), (Box{81, 51, 75, 14}));
-    EXPECT_EQ(stacked(IDC_CALC_WIND_CHILL), (Box{5, 100, 73, 14}));
-    // The About text spans both halves: centred in the column.
+    EXPECT_EQ(stacked(IDC_STORE_WIND_SPEED), (Box{5, 52, 72, 14}));
+    EXPECT_EQ(stacked(IDC_STORE_TEMPERATURE), (Box{81, 52, 75, 14}));
+    EXPECT_EQ(stacked(IDC_CALC_WIND_CHILL), (Box{5, 102, 73, 14}));
+    // The About text spans both halves: centred in the column, at its top.
     const PageTemplate& about = Page(IDD_ABOUT);
     EXPECT_EQ(
         PlaceOf(about, about.controls.front(), Direction::kLeftToRight, Arrangement::kStacked),
-        (Box{24, 44, 112, 69}));
+        (Box{24, 7, 112, 69}));
 }
 
 bool Overlap(const Box& a, const Box& b) {

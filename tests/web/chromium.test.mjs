@@ -118,7 +118,7 @@ describe("the page in chromium, with its network and clipboard", { skip }, () =>
         });
         assert.deepEqual(manifest, { id: true, name: "Skelmar", short: "Skelmar", start: "./", display: "standalone",
                                      sizes: ["any 192x192=192x192", "any 512x512=512x512", "maskable 512x512=512x512",
-                                             "narrow 720x1586=720x1586", "wide 1280x800=1280x800"] });
+                                             "narrow 720x1280=720x1280", "wide 1280x800=1280x800"] });
     });
 
     // The cache the site's worker names, and what the manifest names that the
