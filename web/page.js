@@ -289,6 +289,13 @@ class PageView {
             // side) and a pixel to spare.
             x = Math.min((available - 4) / this.texts.tabs[0].stackedSize[2], 1.25 * full);
         }
+        const tallest = Math.max(...this.texts.tabs.map((tab) => tab.stackedSize[3]));
+        if (stacked && tallest * Math.max(x * ratio, kMinUnitY) > document.documentElement.clientHeight) {
+            // A short screen (a phone held sideways): no larger than the
+            // font's own units, so that the display and the keys below it
+            // fit on one screen.
+            x = Math.min(x, full);
+        }
         let y = Math.max(x * ratio, kMinUnitY);
         const fontScale = x / natural.x;
         const root = this.root;
@@ -299,7 +306,6 @@ class PageView {
             // A phone's column grows, up to half again as high, to fill the
             // screen under the tabs (with a few pixels for rounding): the
             // keys larger, no blank screen below them.
-            const tallest = Math.max(...this.texts.tabs.map((tab) => tab.stackedSize[3]));
             const room = document.documentElement.clientHeight - this.tabList.offsetHeight - kFillSpare;
             y = Math.max(y, Math.min(kMaxFill * y, room / tallest));
         }

@@ -28,6 +28,9 @@ const kLanguages = [
 
 // Everything wrong with the shown tab's geometry, as lines.
 function problemsOfShownTab({ firstScreen, finger, dir }) {
+    const keypad = new Set(["IDC_CLEAR", "IDC_CLEAR_ENTRY", "IDC_BACKSPACE", "IDC_MEMORY_CLEAR", "IDC_MEMORY_RECALL",
+                            "IDC_MEMORY_STORE", "IDC_MULTIPLY", "IDC_SUBTRACT", "IDC_ADD", "IDC_DIVIDE", "IDC_SIGN",
+                            "IDC_POINT", "IDC_EQUALS", ...[...Array(10).keys()].map((digit) => `IDC_DIGIT${digit}`)]);
     const out = [];
     const view = { width: document.documentElement.clientWidth, height: innerHeight };
     const panel = document.querySelector("[role=tabpanel]:not([hidden])");
@@ -66,7 +69,7 @@ function problemsOfShownTab({ firstScreen, finger, dir }) {
         node,
         box: node.getBoundingClientRect(),
         label: node.dataset.name || node.querySelector("[data-name]")?.dataset.name || `"${node.textContent.trim()}"`,
-        key: node.matches(".push") && !node.closest("fieldset"),
+        key: keypad.has(node.dataset.name),
     }));
     for (const { node, box, label, key } of controls) {
         const least = key && finger ? 43.5 : 23.5;
@@ -95,6 +98,17 @@ function problemsOfShownTab({ firstScreen, finger, dir }) {
             if (across > 0.5 && down > 0.5) {
                 say(`${controls[i].label} on ${controls[j].label}`);
             }
+        }
+    }
+
+    // Wherever the page scrolls, the display and the keys fit on one screen
+    // together: a result is seen where it is typed.
+    const display = panel.querySelector(".display");
+    if (display) {
+        const keys = controls.filter((control) => control.key).map((control) => control.box);
+        const span = Math.max(...keys.map((key) => key.bottom)) - display.getBoundingClientRect().top;
+        if (span > view.height) {
+            say(`the display and the keys take ${span} px of the screen's ${view.height}`);
         }
     }
 
