@@ -217,7 +217,7 @@ Box Stacked(const PageTemplate& page, const ControlTemplate& control) {
     }
     // The tape, beside the digit pad, from its frame's line down.
     const Box pad = StackedKeypadFrame(kPadY, top);
-    const int x = pad.x + pad.cx + 2;
+    const int x = pad.x + pad.cx + 1;
     return {x, pad.y + 4, kColumnX + kColumnWidth - x, pad.cy - 4};
 }
 

@@ -75,13 +75,13 @@ TEST(Layout, PlacesMirrorThePageButKeepTheKeypadLeftToRight) {
         {"7, stacked", IDC_DIGIT7, kLeftToRight, kStacked, {4, 142, 20, 19}},
         {"/, stacked", IDC_DIVIDE, kLeftToRight, kStacked, {70, 205, 20, 19}},
         {"=, stacked", IDC_EQUALS, kLeftToRight, kStacked, {92, 142, 20, 82}},
-        {"tape, stacked", IDC_TAPE, kLeftToRight, kStacked, {117, 140, 43, 87}},
+        {"tape, stacked", IDC_TAPE, kLeftToRight, kStacked, {116, 140, 44, 87}},
         {"unit, stacked and mirrored", IDC_FAHRENHEIT, kRightToLeft, kStacked, {94, 10, 62, 10}},
         {"7, stacked and mirrored", IDC_DIGIT7, kRightToLeft, kStacked, {49, 142, 20, 19}},
         {"9, stacked and mirrored", IDC_DIGIT9, kRightToLeft, kStacked, {93, 142, 20, 19}},
         {"C, stacked and mirrored", IDC_CLEAR, kRightToLeft, kStacked, {87, 115, 22, 19}},
         {"MC, stacked and mirrored", IDC_MEMORY_CLEAR, kRightToLeft, kStacked, {4, 115, 22, 19}},
-        {"tape, stacked and mirrored", IDC_TAPE, kRightToLeft, kStacked, {1, 140, 43, 87}},
+        {"tape, stacked and mirrored", IDC_TAPE, kRightToLeft, kStacked, {1, 140, 44, 87}},
     };
     const PageTemplate& page = Page(IDD_TEMPERATURE);
     for (const PlaceCase& c : cases) {

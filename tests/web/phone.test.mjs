@@ -101,6 +101,12 @@ function problemsOfShownTab({ firstScreen, finger, dir }) {
         }
     }
 
+    for (const line of panel.querySelectorAll(".tape li")) {
+        if (line.scrollWidth > line.clientWidth + 1) {
+            say(`the tape's line ${line.textContent} is cut`);
+        }
+    }
+
     // Wherever the page scrolls, the display and the keys fit on one screen
     // together: a result is seen where it is typed.
     const display = panel.querySelector(".display");
@@ -147,6 +153,10 @@ function problemsOfShownTab({ firstScreen, finger, dir }) {
 }
 
 async function checkEveryTab(tab, size, dir) {
+    // The widest number the tape holds, on every calculator tab.
+    await tab.type("123456*10=");
+    await tab.evaluate(() => document.querySelector('#panel-0 [data-name="IDC_SIGN"]').click());
+    await tab.type("+");
     const problems = [];
     for (let i = 0; i < tabNames.length; ++i) {
         // As a finger gives it: the tab's own click, the page not scrolled.
