@@ -47,6 +47,15 @@ class PageView {
         this.render();
         this.layOut();
         new ResizeObserver(() => this.layOut()).observe(document.documentElement);
+        // The phone's column fills the screen's height, which the observer
+        // does not see change.
+        let height = document.documentElement.clientHeight;
+        addEventListener("resize", () => {
+            if (document.documentElement.clientHeight !== height) {
+                height = document.documentElement.clientHeight;
+                this.layOut();
+            }
+        });
     }
 
     // --- Building ------------------------------------------------------------------

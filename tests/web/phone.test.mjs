@@ -181,6 +181,27 @@ describe("the page on small screens, in chromium", { skip: browserMissing("chrom
         site?.server.close();
     });
 
+    // A window made taller (or a phone turned) lays the column out as one
+    // opened at that size.
+    it("a screen that grows taller gets the column of its new height", async () => {
+        const heights = async () => {
+            await drawn(tab);
+            return tab.evaluate(() => [...document.querySelectorAll("[role=tabpanel]")].map(
+                (panel) => panel.style.height));
+        };
+        await tab?.close();
+        tab = await chromium.newPage({ width: 390, height: 600, serviceWorkers: "block" });
+        await tab.goto(site.url);
+        await tab.ready();
+        await tab.setViewport({ width: 390, height: 844 });
+        const grown = await heights();
+        await tab.close();
+        tab = await chromium.newPage({ width: 390, height: 844, serviceWorkers: "block" });
+        await tab.goto(site.url);
+        await tab.ready();
+        assert.deepEqual(grown, await heights());
+    });
+
     for (const { locale, dir } of kLanguages) {
         for (const size of kSizes) {
             it(`${locale}, ${size.what} (${size.width} x ${size.height})`, async () => {
