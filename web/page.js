@@ -475,7 +475,9 @@ class PageView {
 
     onTabKey(event) {
         const count = this.tabs.length;
-        const current = this.shownTab;
+        // The core's tab, not the one last drawn: two presses within a frame
+        // move two tabs.
+        const current = this.core.tab();
         const target = { ArrowRight: (current + 1) % count, ArrowLeft: (current + count - 1) % count,
                          Home: 0, End: count - 1 }[event.key];
         if (target === undefined || event.altKey || event.ctrlKey || event.metaKey) {
