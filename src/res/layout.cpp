@@ -1,6 +1,7 @@
 #include "res/layout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ namespace {
 // and the memory keys side by side in one row, and the digit pad with "=" as
 // a fifth column of four rows' height, the tape beside it. Keys are large
 // enough for a finger at the page's smallest unit (44 CSS px on a 360 px wide
-// screen); everything else keeps its size.
+// screen); everything else keeps its height.
 constexpr int kSplitX = 162;
 constexpr int kStackedWidth = 161;
 constexpr int kColumnX = 1;
@@ -100,8 +101,7 @@ std::vector<StackedFrame> QuantityFrames(const PageTemplate& page) {
 // A row of a frame's controls in the column spreads over the frame's width,
 // each control wider in proportion to its own width, the gaps between them
 // kept, up to 1.6 times as wide: room for the longer captions of other
-// languages. Returns the left
-// edge and width of `control`.
+// languages. Returns the left edge and width of `control`.
 std::pair<int, int> SpreadInRow(const PageTemplate& page, const ControlTemplate& control,
                                 const ControlTemplate& frame) {
     std::vector<const ControlTemplate*> row;
