@@ -15,6 +15,8 @@ import { makeToolbar } from "./toolbar.js";
 const kMinUnitX = 24 / 11;
 const kMinUnitY = 24 / 10;
 const kMarginUnits = 4;
+const kMaxFill = 1.5;
+const kFillSpare = 6;
 // Tape lines drawn beyond those in view, on each side: enough that a scroll
 // of a few lines shows drawn lines before the next frame draws more.
 const kTapeOverscan = 8;
@@ -46,6 +48,15 @@ class PageView {
         this.render();
         this.layOut();
         new ResizeObserver(() => this.layOut()).observe(document.documentElement);
+        // The phone's column fills the screen's height, which the observer
+        // does not see change.
+        let height = document.documentElement.clientHeight;
+        addEventListener("resize", () => {
+            if (document.documentElement.clientHeight !== height) {
+                height = document.documentElement.clientHeight;
+                this.layOut();
+            }
+        });
     }
 
     // --- Building ------------------------------------------------------------------
@@ -297,12 +308,27 @@ class PageView {
             // side) and a pixel to spare.
             x = Math.min((available - 4) / this.texts.tabs[0].stackedSize[2], 1.25 * full);
         }
-        const y = Math.max(x * ratio, kMinUnitY);
-        this.tapeLineHeight = 8 * y;
+        const tallest = Math.max(...this.texts.tabs.map((tab) => tab.stackedSize[3]));
+        if (stacked && tallest * Math.max(x * ratio, kMinUnitY) > document.documentElement.clientHeight) {
+            // A short screen (a phone held sideways): no larger than the
+            // font's own units, so that the display and the keys below it
+            // fit on one screen.
+            x = Math.min(x, full);
+        }
+        let y = Math.max(x * ratio, kMinUnitY);
         const fontScale = x / natural.x;
         const root = this.root;
         root.classList.toggle("stacked", stacked);
         root.style.setProperty("--font-scale", String(fontScale));
+        this.fitTabs();
+        if (stacked) {
+            // A phone's column grows, up to half again as high, to fill the
+            // screen under the tabs (with a few pixels for rounding): the
+            // keys larger, no blank screen below them.
+            const room = document.documentElement.clientHeight - this.tabList.offsetHeight - kFillSpare;
+            y = Math.max(y, Math.min(kMaxFill * y, room / tallest));
+        }
+        this.tapeLineHeight = 8 * y;
         root.style.setProperty("--unit-y", `${y}px`);
         root.style.setProperty("--margin", stacked ? "0px" : `${Math.round(kMarginUnits * x)}px`);
         const px = (units, unit) => Math.round(units * unit);
@@ -360,6 +386,36 @@ class PageView {
         for (const { caption, room, needed } of wide) {
             // Rounded down to a twentieth, at least three fifths of the size.
             caption.style.fontSize = `${Math.max(0.6, Math.floor((room / needed) * 20) / 20)}em`;
+        }
+    }
+
+    // The tabs stay one row: a font down to three quarters of the page's,
+    // then the row scrolls sideways, the shown tab kept in view.
+    fitTabs() {
+        const row = this.tabList;
+        row.style.fontSize = "";
+        row.classList.add("measuring");
+        const needed = row.scrollWidth;
+        const room = row.clientWidth;
+        row.classList.remove("measuring");
+        if (needed > room + 0.5) {
+            row.style.fontSize = `${Math.max(0.75, Math.floor((room / needed) * 20) / 20)}em`;
+        }
+        this.showShownTab();
+    }
+
+    showShownTab() {
+        const tab = this.tabs[this.shownTab];
+        if (tab === undefined) {
+            return;
+        }
+        // The row alone scrolls, never the page.
+        const row = this.tabList.getBoundingClientRect();
+        const box = tab.getBoundingClientRect();
+        if (box.left < row.left) {
+            this.tabList.scrollLeft -= row.left - box.left;
+        } else if (box.right > row.right) {
+            this.tabList.scrollLeft += box.right - row.right;
         }
     }
 
@@ -441,7 +497,9 @@ class PageView {
 
     onTabKey(event) {
         const count = this.tabs.length;
-        const current = this.shownTab;
+        // The core's tab, not the one last drawn: two presses within a frame
+        // move two tabs.
+        const current = this.core.tab();
         const target = { ArrowRight: (current + 1) % count, ArrowLeft: (current + count - 1) % count,
                          Home: 0, End: count - 1 }[event.key];
         if (target === undefined || event.altKey || event.ctrlKey || event.metaKey) {
@@ -507,6 +565,7 @@ class PageView {
                 this.tabs[tab].focus();
             }
             this.fitCaptions();
+            this.showShownTab();
             // Counts are each page's own: all is shown anew.
             this.shown = { display: -1, tape: -1, check: -1 };
             // The tab row scrolls sideways on a narrow screen: the shown tab

@@ -1,25 +1,59 @@
 #include "res/layout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include "res/resource.h"
 
 namespace skelmar {
 
 namespace {
 
-// The stacked arrangement: the quantity's half (up to x = 162) keeps its
-// place, moved left by the margin its frames have (from 7 to 1); the
-// calculator block's half (from 163 to 321) goes below it, at 1 and from
-// y = 7 to 157, just under the left half's bottom edge at 152.
+// The stacked arrangement, one column for a phone held upright: the
+// quantity's frames (the left half, up to x = 162) from the top, each as high
+// as its controls need and overlapping the one above by its line, as the
+// template's frames do; below them the display across the column, the clear
+// and the memory keys side by side in one row, and the digit pad with "=" as
+// a fifth column of four rows' height, the tape beside it. Keys are large
+// enough for a finger at the page's smallest unit (44 CSS px on a 360 px wide
+// screen); everything else keeps its height.
 constexpr int kSplitX = 162;
-constexpr int kLeftShiftX = 6;
-constexpr int kRightShiftX = 162;
-constexpr int kRightShiftY = 150;
-constexpr int kStackedWidth = 160;
+constexpr int kStackedWidth = 161;
+constexpr int kColumnX = 1;
+constexpr int kColumnWidth = 159;
+// Where a frame's first row begins: under its caption, clear of it.
+constexpr int kFrameCaptionBand = 9;
+// Above and below a text that spans the column (the About text).
+constexpr int kTextMargin = 7;
+constexpr int kFrameBottom = 3;
+// A row's controls from this far inside its frame's line, each side.
+constexpr int kRowIndent = 4;
+constexpr int kDisplayHeight = 12;
+// Keys in their frames: the frame's line runs 4 units below its top.
+constexpr int kKeyTop = 6;
+constexpr int kKeySide = 3;
+constexpr int kKeyGap = 2;
+constexpr int kKeyHeight = 19;
+constexpr int kRowKeyWidth = 22;  // the clear and memory keys
+constexpr int kPadKeyWidth = 20;  // the digit pad's
+// The template's digit pad: columns 15 units apart from x = 169, rows 17
+// from y = 65.
+constexpr int kPadX = 169;
+constexpr int kPadColumn = 15;
+constexpr int kPadY = 65;
+constexpr int kPadRow = 17;
+constexpr int kPadRows = 4;
 
 bool Contains(const ControlTemplate& outer, const ControlTemplate& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
            inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+bool InLeftHalf(const ControlTemplate& control) {
+    return control.x + control.cx <= kSplitX;
 }
 
 bool HasRightHalf(const PageTemplate& page) {
@@ -27,17 +61,164 @@ bool HasRightHalf(const PageTemplate& page) {
                        [](const ControlTemplate& control) { return control.x >= kSplitX; });
 }
 
-Box Stacked(const PageTemplate& page, Box box) {
-    if (box.x < kSplitX && box.x + box.cx > kSplitX) {
-        // Spans both halves (the About text): centred in the column.
-        box.x -= (page.cx - kStackedWidth) / 2;
-    } else if (box.x >= kSplitX) {
-        box.x -= kRightShiftX;
-        box.y += kRightShiftY;
-    } else {
-        box.x -= kLeftShiftX;
+// A frame of the quantity's half in the column: its box, and how far its
+// controls move up inside it (down, where negative).
+struct StackedFrame {
+    const ControlTemplate* frame;
+    Box box;
+    int rise;
+};
+
+std::vector<StackedFrame> QuantityFrames(const PageTemplate& page) {
+    std::vector<const ControlTemplate*> frames;
+    for (const ControlTemplate& control : page.controls) {
+        if (control.kind == ControlKind::GroupBox && InLeftHalf(control)) {
+            frames.push_back(&control);
+        }
     }
-    return box;
+    std::stable_sort(
+        frames.begin(), frames.end(),
+        [](const ControlTemplate* a, const ControlTemplate* b) { return a->y < b->y; });
+    std::vector<StackedFrame> out;
+    int top = 1;
+    for (const ControlTemplate* frame : frames) {
+        int first = frame->cy;
+        int last = 0;
+        for (const ControlTemplate& control : page.controls) {
+            if (HoldingFrame(page, control) == frame) {
+                first = std::min(first, control.y - frame->y);
+                last = std::max(last, control.y + control.cy - frame->y);
+            }
+        }
+        const int rise = last > 0 ? first - kFrameCaptionBand : 0;
+        const int height = last > 0 ? last - rise + kFrameBottom : frame->cy;
+        out.push_back({frame, {kColumnX, top, kColumnWidth, height}, rise});
+        top += height - 1;
+    }
+    return out;
+}
+
+// A row of a frame's controls in the column spreads over the frame's width,
+// each control wider in proportion to its own width, the gaps between them
+// kept, up to 1.6 times as wide: room for the longer captions of other
+// languages. Returns the left edge and width of `control`.
+std::pair<int, int> SpreadInRow(const PageTemplate& page, const ControlTemplate& control,
+                                const ControlTemplate& frame) {
+    std::vector<const ControlTemplate*> row;
+    for (const ControlTemplate& other : page.controls) {
+        if (other.kind != ControlKind::GroupBox && other.y == control.y &&
+            HoldingFrame(page, other) == &frame) {
+            row.push_back(&other);
+        }
+    }
+    std::sort(row.begin(), row.end(),
+              [](const ControlTemplate* a, const ControlTemplate* b) { return a->x < b->x; });
+    int widths = 0;
+    int gaps = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        widths += row[i]->cx;
+        if (i > 0) {
+            gaps += std::max(0, row[i]->x - (row[i - 1]->x + row[i - 1]->cx));
+        }
+    }
+    const int left = kColumnX + kRowIndent;
+    const int room = std::min(kColumnWidth - 2 * kRowIndent - gaps, widths * 8 / 5);
+    int right = left;
+    int gapsSoFar = 0;
+    int widthsSoFar = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int gap = i > 0 ? std::max(0, row[i]->x - (row[i - 1]->x + row[i - 1]->cx)) : 0;
+        const int x = right + gap;
+        gapsSoFar += gap;
+        widthsSoFar += row[i]->cx;
+        // Each right edge rounded down from its exact share, so that the
+        // last control ends at the row's end.
+        right = left + gapsSoFar + room * widthsSoFar / widths;
+        if (row[i] == &control) {
+            return {x, right - x};
+        }
+    }
+    return {control.x - 6, control.cx};
+}
+
+// The top of the calculator block: under the last of the quantity's frames.
+int BlockTop(const std::vector<StackedFrame>& frames) {
+    return frames.empty() ? 1 : frames.back().box.y + frames.back().box.cy + 1;
+}
+
+// The keypad's frames in the template: clear keys at y = 7, memory keys at
+// 32, the digit pad at 57.
+Box StackedKeypadFrame(int templateY, int top) {
+    const int rowTop = top + kDisplayHeight - 2;
+    const int rowFrameHeight = kKeyTop + kKeyHeight + kKeySide;
+    const int rowFrameWidth = 2 * kKeySide + 3 * kRowKeyWidth + 2 * kKeyGap;
+    if (templateY < 32) {
+        return {kColumnX, rowTop, rowFrameWidth, rowFrameHeight};
+    }
+    if (templateY < 57) {
+        return {kColumnX + kColumnWidth - rowFrameWidth, rowTop, rowFrameWidth, rowFrameHeight};
+    }
+    return {kColumnX, rowTop + rowFrameHeight - 1, 2 * kKeySide + 5 * kPadKeyWidth + 4 * kKeyGap,
+            kKeyTop + kPadRows * kKeyHeight + (kPadRows - 1) * kKeyGap + kKeySide};
+}
+
+Box StackedKey(const PageTemplate& page, const ControlTemplate& key, int top) {
+    const ControlTemplate* frame = HoldingFrame(page, key);
+    const Box holder = StackedKeypadFrame(frame != nullptr ? frame->y : kPadY, top);
+    const int y = holder.y + kKeyTop;
+    if (key.y < kPadY) {
+        // A row of three, 20 units apart in the template.
+        const int column = (key.x - kPadX) / 20;
+        return {holder.x + kKeySide + column * (kRowKeyWidth + kKeyGap), y, kRowKeyWidth,
+                kKeyHeight};
+    }
+    const int row = (key.y - kPadY) / kPadRow;
+    if (row >= kPadRows) {
+        // "=", under the last column: a column of its own, all rows high.
+        return {holder.x + kKeySide + kPadRows * (kPadKeyWidth + kKeyGap), y, kPadKeyWidth,
+                kPadRows * kKeyHeight + (kPadRows - 1) * kKeyGap};
+    }
+    const int column = (key.x - kPadX) / kPadColumn;
+    return {holder.x + kKeySide + column * (kPadKeyWidth + kKeyGap),
+            y + row * (kKeyHeight + kKeyGap), kPadKeyWidth, kKeyHeight};
+}
+
+Box Stacked(const PageTemplate& page, const ControlTemplate& control) {
+    const Box box{control.x, control.y, control.cx, control.cy};
+    if (box.x < kSplitX && box.x + box.cx > kSplitX) {
+        // Spans both halves (the About text): centred in the column, at its
+        // top.
+        return {box.x - (page.cx - kStackedWidth) / 2, kTextMargin, box.cx, box.cy};
+    }
+    const std::vector<StackedFrame> frames = QuantityFrames(page);
+    if (InLeftHalf(control)) {
+        const ControlTemplate* holder =
+            control.kind == ControlKind::GroupBox ? &control : HoldingFrame(page, control);
+        const auto placed = std::find_if(frames.begin(), frames.end(),
+                                         [&](const StackedFrame& f) { return f.frame == holder; });
+        if (placed == frames.end()) {
+            return {box.x - 6, box.y, box.cx, box.cy};
+        }
+        if (&control == holder) {
+            return placed->box;
+        }
+        const auto [x, width] = SpreadInRow(page, control, *holder);
+        return {x, placed->box.y + (box.y - holder->y) - placed->rise, width, box.cy};
+    }
+    const int top = BlockTop(frames);
+    if (control.kind == ControlKind::PushButton && IsKeypadKey(control.id)) {
+        return StackedKey(page, control, top);
+    }
+    if (control.kind == ControlKind::GroupBox) {
+        return StackedKeypadFrame(control.y, top);
+    }
+    if (control.id == IDC_DISPLAY) {
+        return {kColumnX, top, kColumnWidth, kDisplayHeight};
+    }
+    // The tape, beside the digit pad, from its frame's line down.
+    const Box pad = StackedKeypadFrame(kPadY, top);
+    const int x = pad.x + pad.cx + 1;
+    return {x, pad.y + 4, kColumnX + kColumnWidth - x, pad.cy - 4};
 }
 
 // The box around the keypad's keys and the frames holding them, or nothing
@@ -76,7 +257,19 @@ Box PageBox(const PageTemplate& page, Arrangement arrangement) {
     if (arrangement == Arrangement::kSideBySide) {
         return {0, 0, page.cx, page.cy};
     }
-    return {0, 0, kStackedWidth, HasRightHalf(page) ? page.cy + kRightShiftY : page.cy};
+    if (!HasRightHalf(page)) {
+        if (page.controls.empty()) {
+            return {0, 0, kStackedWidth, page.cy};
+        }
+        int bottom = 0;
+        for (const ControlTemplate& control : page.controls) {
+            const Box box = Stacked(page, control);
+            bottom = std::max(bottom, box.y + box.cy);
+        }
+        return {0, 0, kStackedWidth, bottom + kTextMargin};
+    }
+    const Box pad = StackedKeypadFrame(kPadY, BlockTop(QuantityFrames(page)));
+    return {0, 0, kStackedWidth, pad.y + pad.cy + 1};
 }
 
 const ControlTemplate* HoldingFrame(const PageTemplate& page, const ControlTemplate& control) {
@@ -101,16 +294,19 @@ bool InKeypadBlock(const PageTemplate& page, const ControlTemplate& control) {
 Box PlaceOf(const PageTemplate& page, const ControlTemplate& control, Direction direction,
             Arrangement arrangement) {
     const bool stacked = arrangement == Arrangement::kStacked;
-    const auto arranged = [&](Box box) { return stacked ? Stacked(page, box) : box; };
-    Box place = arranged({control.x, control.y, control.cx, control.cy});
+    const auto arranged = [&](const ControlTemplate& c) {
+        return stacked ? Stacked(page, c) : Box{c.x, c.y, c.cx, c.cy};
+    };
+    Box place = arranged(control);
     if (direction == Direction::kLeftToRight) {
         return place;
     }
     const int width = PageBox(page, arrangement).cx;
-    if (InKeypadBlock(page, control)) {
-        const Box block = arranged(*KeypadBlock(page));
-        const int mirroredBlockX = width - block.x - block.cx;
-        place.x = mirroredBlockX + (place.x - block.x);
+    const ControlTemplate* frame = HoldingFrame(page, control);
+    if (control.kind == ControlKind::PushButton && IsKeypadKey(control.id) && frame != nullptr) {
+        // The key keeps its place in its frame; the frame is mirrored.
+        const Box holder = arranged(*frame);
+        place.x = (width - holder.x - holder.cx) + (place.x - holder.x);
     } else {
         place.x = width - place.x - place.cx;
     }

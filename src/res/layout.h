@@ -19,18 +19,19 @@ struct Box {
 
 enum class Direction { kLeftToRight, kRightToLeft };
 
-// Side by side is the template's own arrangement. Stacked puts the
-// calculator block (keypad, display, tape) below the quantity's buttons, in
-// one column, for a screen too narrow for both.
+// Side by side is the template's own arrangement. Stacked is one column for
+// a screen too narrow for both halves (a phone held upright): the quantity's
+// frames, then the calculator block (display, keypad with keys large enough
+// for a finger, tape) below them, with no blank band between.
 enum class Arrangement { kSideBySide, kStacked };
 
 // The page's size in `arrangement`.
 Box PageBox(const PageTemplate& page, Arrangement arrangement);
 
 // Where `control` stands. Right to left, the page is mirrored (each control
-// at page width - x - width), but the calculator block keeps its keys left to
-// right inside its mirrored place: numbers read left to right in every
-// script, so 7 8 9 stay in that order.
+// at page width - x - width), but a keypad key keeps its place inside its
+// mirrored frame: numbers read left to right in every script, so 7 8 9 stay
+// in that order.
 Box PlaceOf(const PageTemplate& page, const ControlTemplate& control, Direction direction,
             Arrangement arrangement = Arrangement::kSideBySide);
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "res/resource.h"
@@ -41,9 +43,14 @@ struct PlaceCase {
 };
 
 // In dialog units on the 328 x 159 Temperature page. Right to left each
-// control is at 328 - x - width, but the keypad block (163..231) goes to
-// 97..165 as a whole, its keys keeping their order: 7 at 97 + (169 - 163).
-// Stacked, the right half moves by (-162, +150) into a column 160 wide.
+// control is at 328 - x - width, but the keypad's frames (163..231) go to
+// 97..165, their keys keeping their order: 7 at 97 + (169 - 163).
+// Stacked (a column 161 wide): the quantity's frames from the top, each as
+// high as its rows, each first row 9 units under its frame's top, each row
+// spread from 5 to 156 (the widths 53, 38, 35 grown by 149/126); the display
+// under them at 99; the clear and memory keys in one row; the digit pad
+// below, from 136, its keys 20 x 19, "=" a fifth column four rows high, the
+// tape beside it. Mirrored, the pad's frame goes to 161 - 1 - 114 = 46.
 TEST(Layout, PlacesMirrorThePageButKeepTheKeypadLeftToRight) {
     using enum Direction;
     using enum Arrangement;
@@ -60,13 +67,21 @@ TEST(Layout, PlacesMirrorThePageButKeepTheKeypadLeftToRight) {
         {"=, right to left", IDC_EQUALS, kRightToLeft, kSideBySide, {148, 134, 11, 14}},
         {"tape, mirrored", IDC_TAPE, kRightToLeft, kSideBySide, {7, 20, 86, 132}},
         {"display, mirrored", IDC_DISPLAY, kRightToLeft, kSideBySide, {7, 10, 86, 11}},
-        {"unit, stacked", IDC_FAHRENHEIT, kLeftToRight, kStacked, {22, 18, 53, 10}},
-        {"7, stacked", IDC_DIGIT7, kLeftToRight, kStacked, {7, 215, 11, 14}},
-        {"tape, stacked", IDC_TAPE, kLeftToRight, kStacked, {73, 170, 86, 132}},
-        {"unit, stacked and mirrored", IDC_FAHRENHEIT, kRightToLeft, kStacked, {85, 18, 53, 10}},
-        {"7, stacked and mirrored", IDC_DIGIT7, kRightToLeft, kStacked, {97, 215, 11, 14}},
-        {"9, stacked and mirrored", IDC_DIGIT9, kRightToLeft, kStacked, {127, 215, 11, 14}},
-        {"tape, stacked and mirrored", IDC_TAPE, kRightToLeft, kStacked, {1, 170, 86, 132}},
+        {"unit, stacked", IDC_FAHRENHEIT, kLeftToRight, kStacked, {5, 10, 62, 10}},
+        {"calculate, stacked", IDC_CALC_HUMIDITY, kLeftToRight, kStacked, {115, 81, 41, 14}},
+        {"display, stacked", IDC_DISPLAY, kLeftToRight, kStacked, {1, 99, 159, 12}},
+        {"C, stacked", IDC_CLEAR, kLeftToRight, kStacked, {4, 115, 22, 19}},
+        {"MS, stacked", IDC_MEMORY_STORE, kLeftToRight, kStacked, {135, 115, 22, 19}},
+        {"7, stacked", IDC_DIGIT7, kLeftToRight, kStacked, {4, 142, 20, 19}},
+        {"/, stacked", IDC_DIVIDE, kLeftToRight, kStacked, {70, 205, 20, 19}},
+        {"=, stacked", IDC_EQUALS, kLeftToRight, kStacked, {92, 142, 20, 82}},
+        {"tape, stacked", IDC_TAPE, kLeftToRight, kStacked, {116, 140, 44, 87}},
+        {"unit, stacked and mirrored", IDC_FAHRENHEIT, kRightToLeft, kStacked, {94, 10, 62, 10}},
+        {"7, stacked and mirrored", IDC_DIGIT7, kRightToLeft, kStacked, {49, 142, 20, 19}},
+        {"9, stacked and mirrored", IDC_DIGIT9, kRightToLeft, kStacked, {93, 142, 20, 19}},
+        {"C, stacked and mirrored", IDC_CLEAR, kRightToLeft, kStacked, {87, 115, 22, 19}},
+        {"MC, stacked and mirrored", IDC_MEMORY_CLEAR, kRightToLeft, kStacked, {4, 115, 22, 19}},
+        {"tape, stacked and mirrored", IDC_TAPE, kRightToLeft, kStacked, {1, 140, 44, 87}},
     };
     const PageTemplate& page = Page(IDD_TEMPERATURE);
     for (const PlaceCase& c : cases) {
@@ -106,15 +121,81 @@ TEST(Layout, EveryMirroredPlaceStaysOnThePageAndKeypadRowsKeepTheirOrder) {
     }
 }
 
-TEST(Layout, StackedPageIsOneColumnAndTallerWhereItHasAKeypad) {
+TEST(Layout, StackedPageIsOneColumnAsHighAsItsRows) {
     EXPECT_EQ(PageBox(Page(IDD_WIND), Arrangement::kSideBySide), (Box{0, 0, 328, 159}));
-    EXPECT_EQ(PageBox(Page(IDD_WIND), Arrangement::kStacked), (Box{0, 0, 160, 309}));
-    EXPECT_EQ(PageBox(Page(IDD_ABOUT), Arrangement::kStacked), (Box{0, 0, 160, 159}));
-    // The About text spans both halves: centred in the column.
+    EXPECT_EQ(PageBox(Page(IDD_TEMPERATURE), Arrangement::kStacked), (Box{0, 0, 161, 228}));
+    // Five frames above the keypad; one on Precipitation, whose keypad comes
+    // up under it rather than leaving the left half's height blank.
+    EXPECT_EQ(PageBox(Page(IDD_WIND), Arrangement::kStacked), (Box{0, 0, 161, 249}));
+    EXPECT_EQ(PageBox(Page(IDD_PRECIPITATION), Arrangement::kStacked), (Box{0, 0, 161, 153}));
+    EXPECT_EQ(PageBox(Page(IDD_ABOUT), Arrangement::kStacked), (Box{0, 0, 161, 83}));
+    // A row spreads over its frame, a lone button up to 1.6 times its width.
+    const PageTemplate& wind = Page(IDD_WIND);
+    const auto stacked = [&](int id) {
+        return PlaceOf(wind, Control(wind, id), Direction::kLeftToRight, Arrangement::kStacked);
+    };
+    EXPECT_EQ(stacked(IDC_STORE_WIND_SPEED), (Box{5, 52, 72, 14}));
+    EXPECT_EQ(stacked(IDC_STORE_TEMPERATURE), (Box{81, 52, 75, 14}));
+    EXPECT_EQ(stacked(IDC_CALC_WIND_CHILL), (Box{5, 102, 73, 14}));
+    // The About text spans both halves: centred in the column, at its top.
     const PageTemplate& about = Page(IDD_ABOUT);
     EXPECT_EQ(
         PlaceOf(about, about.controls.front(), Direction::kLeftToRight, Arrangement::kStacked),
-        (Box{23, 44, 112, 69}));
+        (Box{24, 7, 112, 69}));
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+bool Holds(const Box& outer, const Box& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+// What a phone needs of the column, on every page and both directions: no
+// two controls on each other, each inside its frame, keys large enough for a
+// finger at the page's smallest unit (20 x 19 units make 44 x 45 CSS px on a
+// screen 360 px wide), and no blank band higher than a row of buttons
+// between one row of controls and the next.
+TEST(Layout, StackedColumnHasNoOverlapLargeKeysAndNoBlankBand) {
+    for (const int id : {IDD_TEMPERATURE, IDD_WIND, IDD_PRESSURE, IDD_PRECIPITATION}) {
+        const PageTemplate& page = Page(id);
+        for (const Direction direction : {Direction::kLeftToRight, Direction::kRightToLeft}) {
+            const auto place = [&](const ControlTemplate& c) {
+                return PlaceOf(page, c, direction, Arrangement::kStacked);
+            };
+            std::vector<std::pair<int, int>> rows;
+            for (const ControlTemplate& a : page.controls) {
+                const ControlTemplate* frame = HoldingFrame(page, a);
+                if (frame != nullptr) {
+                    EXPECT_TRUE(Holds(place(*frame), place(a)))
+                        << page.caption << ' ' << a.name << " outside its frame";
+                }
+                if (a.kind == ControlKind::GroupBox) {
+                    continue;
+                }
+                rows.emplace_back(place(a).y, place(a).y + place(a).cy);
+                if (a.kind == ControlKind::PushButton && IsKeypadKey(a.id)) {
+                    EXPECT_GE(place(a).cx, 20) << page.caption << ' ' << a.name;
+                    EXPECT_GE(place(a).cy, 19) << page.caption << ' ' << a.name;
+                }
+                for (const ControlTemplate& b : page.controls) {
+                    if (&b < &a && b.kind != ControlKind::GroupBox) {
+                        EXPECT_FALSE(Overlap(place(a), place(b)))
+                            << page.caption << ' ' << a.name << " on " << b.name;
+                    }
+                }
+            }
+            std::sort(rows.begin(), rows.end());
+            int reached = 0;
+            for (const auto& [top, bottom] : rows) {
+                EXPECT_LE(top - reached, 14) << page.caption << ": blank above " << top;
+                reached = std::max(reached, bottom);
+            }
+            EXPECT_LE(PageBox(page, Arrangement::kStacked).cy - reached, 14) << page.caption;
+        }
+    }
 }
 
 TEST(Layout, HoldingFrameIsTheSmallestAroundTheControl) {

@@ -197,6 +197,15 @@ for (const browserName of browsers) {
             }
             const expect = [1, 2, 4, 0, 4, 0, 4].map((i) => ({ focus: `tab-${i}`, selected: `tab-${i}`, shown: `panel-${i}` }));
             assert.deepEqual(seen, expect);
+            // Presses faster than the page draws (a held key) each move a tab.
+            await tab.press("Home");
+            await tab.evaluate(() => {
+                for (let i = 0; i < 3; ++i) {
+                    document.activeElement.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight", bubbles: true }));
+                }
+            });
+            await drawn(tab);
+            assert.equal(await tab.evaluate(() => document.querySelector("[role=tabpanel]:not([hidden])").id), "panel-3");
         });
 
         it("controls are named as the desktop names them, with the string table's tooltips", async () => {
