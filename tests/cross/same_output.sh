@@ -25,13 +25,19 @@ case "$emulator" in
     *) echo "same_output.sh: no emulator $emulator" >&2; exit 2 ;;
 esac
 [ -e "$cross" ] || cannot_run "$missing, so $cross was not built"
-if [ "$emulator" = wine ]; then
-    # The prefix's first start takes seconds, and says so on the terminal.
-    "$wine64" wineboot -i >/dev/null 2>&1 || true
-fi
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ "$emulator" = wine ]; then
+    # One wine server for the whole run (started anew, to stay until the
+    # end): one that ends as the next driver starts drops that client ("wine
+    # client error").
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    wineserver -p
+    # The prefix's first start takes seconds, and says so on the terminal.
+    "$wine64" wineboot -i >/dev/null 2>&1 || true
+    trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+fi
 n=0
 for file in "$@"; do
     if grep -q '^session ' "$file"; then
