@@ -54,22 +54,16 @@ export function tr(translation, context, english) {
     return lookUp(translation, context, english) ?? english;
 }
 
-// The core's texts (from the binding's layout) in `translation`: tab labels
-// and captions, the names a screen reader speaks (a name of its own
-// translated whole, else the translated caption) and tooltips. The About
-// text's lines (the core's `lines`) are translated one by one where the page
-// draws them.
+// The core's texts (from the binding's layout) in `translation`: tab labels,
+// captions and tooltips. The names a screen reader speaks come translated
+// from the core; the About text's lines (the core's `lines`) are translated
+// one by one where the page draws them.
 export function translateTexts(texts, translation) {
     if (translation === kEnglish) {
         return texts;
     }
     const control = (item) => {
         const copy = { ...item, caption: tr(translation, "Caption", item.caption) };
-        if (item.accessibleName) {
-            const own = lookUp(translation, "Name", item.accessibleName);
-            copy.accessibleName = own ?? (item.accessibleName === item.caption ? copy.caption
-                                                                              : item.accessibleName);
-        }
         if (item.help) {
             copy.help = tr(translation, "Tooltip", item.help);
         }

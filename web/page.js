@@ -37,7 +37,7 @@ class PageView {
         this.core = core;
         this.root = root;
         this.translation = translation;
-        this.texts = translateTexts(programTexts(core, translation.dir === "rtl"), translation);
+        this.texts = translateTexts(programTexts(core, translation), translation);
         this.panels = [];
         this.tabs = [];
         this.shownTab = -1;

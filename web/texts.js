@@ -2,6 +2,8 @@
 // labels, names for screen readers, tooltips, the About text) come from the
 // core's string table and templates through the binding's layout(); the few
 // texts that only the browser edition has are here, in one place.
+import { kEnglish, lookUp } from "./i18n.js";
+
 export const pageTexts = {
     versionLine: (version) => `Version ${version}`,
     noWebAssembly:
@@ -25,7 +27,9 @@ export const pageTexts = {
 };
 
 // The program's texts and layout, read once from the binding: every control
-// placed for a page written right to left, or left to right.
-export function programTexts(core, rightToLeft = false) {
-    return JSON.parse(core.layout(rightToLeft));
+// placed for the translation's direction, the names for screen readers
+// already in its language (the core names them from its texts).
+export function programTexts(core, translation = kEnglish) {
+    return JSON.parse(core.layout(translation.dir === "rtl",
+                                  (context, english) => lookUp(translation, context, english)));
 }

@@ -607,9 +607,6 @@ void InstallAccessibility(QWidget& window) {
 }
 
 void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTemplate& control) {
-    if (const std::string_view spoken = SpokenName(control.id); !spoken.empty()) {
-        widget.setAccessibleName(Translated(kNameContext, spoken));
-    }
     if (const std::string_view help = ControlHelp(page.id, control.id); !help.empty()) {
         widget.setToolTip(Translated(kTooltipContext, help));
     }

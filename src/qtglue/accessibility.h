@@ -20,9 +20,9 @@ namespace skelmar::qtglue {
 // each new display text. Called as the window is made.
 void InstallAccessibility(QWidget& window);
 
-// Gives the widget made for `control` of `page` its spoken name where the
-// caption is a symbol, its tooltip (which is also its accessible
-// description), and, for the display, the announcements of its changes.
+// Gives the widget made for `control` of `page` its tooltip (which is also
+// its accessible description) and, for the display, the announcements of its
+// changes; its name it has from the core's TranslatedControlName.
 void DescribeControl(QWidget& widget, const PageTemplate& page, const ControlTemplate& control);
 
 // Lets the display's announcements say what each command of `page` did (a

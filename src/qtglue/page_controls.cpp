@@ -12,7 +12,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,16 +39,19 @@ using skelmar::ControlKind;
 using skelmar::ControlTemplate;
 using skelmar::PageTemplate;
 
-// The name a screen reader speaks, in the user's language: the templates'
-// English name ("Store Temperature", "Add", "Display") translated whole, as
-// languages put the row's word elsewhere; a name that is the caption is the
-// translated caption.
+// The name a screen reader speaks, in the user's language, by the core's
+// rule, from the window's translations.
 QString AccessibleName(const PageTemplate& page, const ControlTemplate& control) {
-    const QString english = ToQString(AccessibleControlName(page, control));
-    const QString spoken = Translated(kNameContext, english);
-    return spoken != english || english != ToQString(control.caption)
-               ? spoken
-               : Translated(kCaptionContext, control.caption);
+    return ToQString(TranslatedControlName(
+        page, control,
+        [](std::string_view context, std::string_view english) -> std::optional<std::string> {
+            // Qt gives a text without a translation back as it is.
+            const QString text = Translated(std::string(context).c_str(), english);
+            if (text == ToQString(english)) {
+                return std::nullopt;
+            }
+            return text.toStdString();
+        }));
 }
 
 // A list in the application's own style (which draws its text as a plain
@@ -201,11 +206,8 @@ void PageControls::MakeWidgets(const DialogUnits& units, QStyle* style) {
                 break;
             case ControlKind::GroupBox:
                 widget = new GroupFrame(Translated(kCaptionContext, control.caption), &m_area);
-                if (control.caption.empty()) {
-                    // The keypad's frames, named by what they hold.
-                    widget->setAccessibleName(
-                        Translated(kNameContext, FrameName(m_page.Template(), control)));
-                }
+                // The keypad's uncaptioned frames are named by what they hold.
+                widget->setAccessibleName(AccessibleName(m_page.Template(), control));
                 break;
             case ControlKind::ListBox:
                 if (pagekit::ListBox* box = m_page.GetListBox(control.id)) {

@@ -451,6 +451,23 @@ std::string AccessibleControlName(const PageTemplate& page, const ControlTemplat
     return std::string(control.caption) + ", " + doing;
 }
 
+std::string TranslatedControlName(const PageTemplate& page, const ControlTemplate& control,
+                                  const TextLookUp& lookUp) {
+    const std::string english = control.kind == ControlKind::GroupBox
+                                    ? std::string(FrameName(page, control))
+                                    : AccessibleControlName(page, control);
+    if (english.empty()) {
+        return english;
+    }
+    if (std::optional<std::string> whole = lookUp("Name", english)) {
+        return std::move(*whole);
+    }
+    if (english == control.caption) {
+        return lookUp("Caption", english).value_or(english);
+    }
+    return english;
+}
+
 bool IsKeypadKey(int id) {
     return std::any_of(kKeypad.begin(), kKeypad.end(),
                        [id](const ControlTemplate& key) { return key.id == id; });

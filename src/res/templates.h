@@ -3,6 +3,8 @@
 // derive their radio groups from this data and the window draws from it.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,5 +70,18 @@ std::string_view FrameName(const PageTemplate& page, const ControlTemplate& fram
 // where the same caption stands on several buttons of the page
 // ("Temperature, store temperature"). Both the window and the page use it.
 std::string AccessibleControlName(const PageTemplate& page, const ControlTemplate& control);
+
+// A front end's translations: the text `english` of `context` ("Name",
+// "Caption") in the user's language, or nothing where it has none.
+using TextLookUp =
+    std::function<std::optional<std::string>(std::string_view context, std::string_view english)>;
+
+// The name a screen reader gives `control` of `page` in the user's language:
+// its English name (FrameName for a group box, else AccessibleControlName)
+// translated whole in "Name", as languages put a row's word elsewhere; else,
+// where that name is the caption, the translated caption ("Caption"); else
+// the English name. Every front end names its controls by it.
+std::string TranslatedControlName(const PageTemplate& page, const ControlTemplate& control,
+                                  const TextLookUp& lookUp);
 
 }  // namespace skelmar

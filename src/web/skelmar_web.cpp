@@ -7,6 +7,7 @@
 #include <emscripten/val.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,7 +69,7 @@ void AppendBox(Json& out, const Box& box) {
 }
 
 void AppendControl(Json& out, const PageTemplate& page, const ControlTemplate& control,
-                   Direction direction) {
+                   Direction direction, const TextLookUp& lookUp) {
     out.Open('{');
     out.Key("kind").String(KindName(control.kind));
     out.Key("id").Number(control.id);
@@ -84,11 +85,8 @@ void AppendControl(Json& out, const PageTemplate& page, const ControlTemplate& c
     out.Key("tabStop").Bool(control.tabStop);
     out.Key("disabled").Bool(control.disabled);
     out.Key("leftToRight").Bool(CaptionKeptLeftToRight(control.caption));
-    // A frame is named as the window names it (the keypad's uncaptioned ones
-    // by what they hold).
-    out.Key("accessibleName")
-        .String(control.kind == ControlKind::GroupBox ? std::string(FrameName(page, control))
-                                                      : AccessibleControlName(page, control));
+    // Named as the window names it, in the page's language.
+    out.Key("accessibleName").String(TranslatedControlName(page, control, lookUp));
     out.Key("help").String(ControlHelp(page.id, control.id));
     if (control.kind == ControlKind::StaticText) {
         out.Key("lines").Open('[');
@@ -104,9 +102,20 @@ void AppendControl(Json& out, const PageTemplate& page, const ControlTemplate& c
 
 // The tabs in tab order, each with its controls placed for the page's
 // direction, and the program's texts: everything the page draws comes from
-// here.
-std::string Layout(bool rightToLeft) {
+// here. `lookUp(context, english)` is the page's translation of a text (a
+// string, or undefined where it has none); the names for screen readers come
+// translated, the other texts in English.
+std::string Layout(bool rightToLeft, const emscripten::val& lookUp) {
     const Direction direction = rightToLeft ? Direction::kRightToLeft : Direction::kLeftToRight;
+    const TextLookUp translated = [&lookUp](
+                                      std::string_view context,
+                                      std::string_view english) -> std::optional<std::string> {
+        const emscripten::val text = lookUp(std::string(context), std::string(english));
+        if (!text.isString()) {
+            return std::nullopt;
+        }
+        return text.as<std::string>();
+    };
     const CSkelmarPropertySheet& sheet = App().Sheet();
     Json out;
     out.Open('{');
@@ -125,7 +134,7 @@ std::string Layout(bool rightToLeft) {
         AppendBox(out, PageBox(page, Arrangement::kStacked));
         out.Key("controls").Open('[');
         for (const ControlTemplate& control : page.controls) {
-            AppendControl(out, page, control, direction);
+            AppendControl(out, page, control, direction, translated);
         }
         out.Close(']');
         out.Close('}');

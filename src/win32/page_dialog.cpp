@@ -89,15 +89,16 @@ std::string CaptionText(const Translation* translation, const ControlTemplate& c
 
 std::string SpokenName(const Translation* translation, const PageTemplate& page,
                        const ControlTemplate& control) {
-    // TODO(layout): the core's spoken name in the user's language, once the
-    // layout facts give it; until then the core's English name, translated
-    // whole (Name), or as the caption it is.
-    const std::string english = AccessibleControlName(page, control);
-    const std::string_view spoken = Translate(translation, "Name", english);
-    if (spoken != english || english != control.caption) {
-        return std::string(spoken);
-    }
-    return CaptionText(translation, control);
+    return TranslatedControlName(
+        page, control,
+        [translation](std::string_view context,
+                      std::string_view english) -> std::optional<std::string> {
+            const std::string_view text = Translate(translation, context, english);
+            if (text == english) {
+                return std::nullopt;
+            }
+            return std::string(text);
+        });
 }
 
 // Right to left, the dialog is mirrored by Win32 itself (WS_EX_LAYOUTRTL:

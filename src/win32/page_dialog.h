@@ -58,7 +58,8 @@ std::vector<WORD> BuildDialogTemplate(const skelmar::PageTemplate& page,
 // each on a line of its own.
 std::string CaptionText(const Translation* translation, const skelmar::ControlTemplate& control);
 
-// The name a screen reader gives `control`: the core's name, translated.
+// The name a screen reader gives `control` in `translation`, by the core's
+// rule (TranslatedControlName).
 std::string SpokenName(const Translation* translation, const skelmar::PageTemplate& page,
                        const skelmar::ControlTemplate& control);
 

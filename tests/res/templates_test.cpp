@@ -8,6 +8,8 @@
 #include <array>
 #include <cctype>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <span>
@@ -702,6 +704,71 @@ TEST(AccessibleControlName, IsTheSpokenNameTheCaptionOrTheRowAndCaption) {
                 EXPECT_EQ(AccessibleControlName(page, control).rfind(control.caption, 0), 0u)
                     << control.name;
             }
+        }
+    }
+}
+
+// The names in the user's language, from a front end's translations: the
+// English name translated whole, else (a name that is the caption) the
+// translated caption, else the English name; a frame by its FrameName.
+TEST(TranslatedControlName, IsTheNameTranslatedWholeElseTheTranslatedCaption) {
+    const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kTexts = {
+        {{"Name", "Temperature, store temperature"}, "Temperatur, Temperatur speichern"},
+        {{"Name", "Add"}, "Addieren"},
+        {{"Name", "Display"}, "Anzeige"},
+        {{"Name", "Heat Index"}, "Hitzeindex"},
+        {{"Name", "Clear"}, "Loeschen"},
+        {{"Caption", "Heat Index"}, "Hitze"},
+        {{"Caption", "Dew Point"}, "Taupunkt"},
+        {{"Caption", "Celsius"}, "Grad Celsius"},
+        {{"Caption", "Units"}, "Einheiten"},
+        {{"Caption", "Clear"}, "Leeren"},
+    };
+    const TextLookUp lookUp = [&kTexts](std::string_view context,
+                                        std::string_view english) -> std::optional<std::string> {
+        const auto found = kTexts.find({context, english});
+        if (found == kTexts.end()) {
+            return std::nullopt;
+        }
+        return std::string(found->second);
+    };
+    struct Case {
+        int page;
+        int id;
+        bool frame;  // the frame holding the control, not the control
+        std::string_view name;
+    };
+    constexpr Case kCases[] = {
+        {IDD_TEMPERATURE, IDC_STORE_TEMPERATURE, false, "Temperatur, Temperatur speichern"},
+        {IDD_TEMPERATURE, IDC_ADD, false, "Addieren"},
+        {IDD_WIND, IDC_DISPLAY, false, "Anzeige"},
+        // A name of its own without a translation stays English, never the
+        // translated caption alone.
+        {IDD_TEMPERATURE, IDC_RECALL_DEW_POINT, false, "Dew Point, recall dew point"},
+        {IDD_TEMPERATURE, IDC_CELSIUS, false, "Grad Celsius"},        // the name is the caption
+        {IDD_TEMPERATURE, IDC_CALC_HEAT_INDEX, false, "Hitzeindex"},  // the whole name first
+        {IDD_TEMPERATURE, IDC_DIGIT7, false, "7"},                    // no translation
+        {IDD_TEMPERATURE, IDC_CLEAR_ENTRY, true, "Loeschen"},         // uncaptioned, what it holds
+        {IDD_TEMPERATURE, IDC_CELSIUS, true, "Einheiten"},            // its caption
+    };
+    for (const Case& c : kCases) {
+        const PageTemplate& page = Page(c.page);
+        const ControlTemplate* control = FindControl(page, c.id);
+        ASSERT_NE(control, nullptr) << c.name;
+        if (c.frame) {
+            control = HoldingFrame(page, *control);
+            ASSERT_NE(control, nullptr) << c.name;
+        }
+        EXPECT_EQ(TranslatedControlName(page, *control, lookUp), c.name);
+    }
+    // Without translations, the English names themselves.
+    const TextLookUp none = [](std::string_view, std::string_view) { return std::nullopt; };
+    for (const PageTemplate& page : AllPageTemplates()) {
+        for (const ControlTemplate& control : page.controls) {
+            EXPECT_EQ(TranslatedControlName(page, control, none),
+                      control.kind == ControlKind::GroupBox ? std::string(FrameName(page, control))
+                                                            : AccessibleControlName(page, control))
+                << page.id << " " << control.name;
         }
     }
 }

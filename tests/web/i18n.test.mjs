@@ -19,42 +19,44 @@ describe("the core's texts looked up", () => {
         lang: "fr",
         dir: "ltr",
         messages: {
-            Caption: { Temperature: "Température", "Dew Point": "Pt rosée", Store: "Mémoriser" },
-            Name: { "Dew Point, store dew point": "Mémoriser le point de rosée", Add: "Additionner" },
+            Caption: { Temperature: "Température", "Dew Point": "Pt rosée", Store: "Mémoriser",
+                       "Température": "Température (deux fois)" },
+            Name: { "Dew Point, store dew point": "Mémoriser le point de rosée", Add: "Additionner",
+                    "Additionner": "Additionner (deux fois)" },
             Tooltip: { "Keep the shown number as the dew point": "Garder le nombre comme point de rosée" },
             About: { "by the Skelmar project": "par le projet Skelmar" },
         },
     };
+    // As the binding gives them for this translation: the names for screen
+    // readers already in French (the core's rule, tests/res).
     const texts = {
         caption: "Skelmar",
         version: "1.0.0",
         tabs: [{
             caption: "Temperature",
             controls: [
-                { kind: "button", caption: "Dew Point", accessibleName: "Dew Point, store dew point",
+                { kind: "button", caption: "Dew Point", accessibleName: "Mémoriser le point de rosée",
                   help: "Keep the shown number as the dew point" },
-                { kind: "button", caption: "Temperature", accessibleName: "Temperature", help: "" },
-                { kind: "button", caption: "+", accessibleName: "Add", help: "" },
-                { kind: "button", caption: "7", accessibleName: "7", help: "" },
-                { kind: "group", caption: "Store", accessibleName: "Store", help: "" },
+                { kind: "button", caption: "Temperature", accessibleName: "Température", help: "" },
+                { kind: "button", caption: "+", accessibleName: "Additionner", help: "" },
+                { kind: "group", caption: "Store", accessibleName: "Mémoriser", help: "" },
                 { kind: "text", caption: "Skelmar v1.0\rby the Skelmar project\r", accessibleName: "", help: "",
                   lines: ["Skelmar v1.0", "by the Skelmar project", ""] },
             ],
         }],
     };
 
-    it("translates captions, names and tooltips; keeps the rest as it is", () => {
+    it("translates captions and tooltips; keeps the core's names and the rest as they are", () => {
         const shown = translateTexts(texts, translation);
         assert.equal(shown.caption, "Skelmar");
         assert.equal(shown.tabs[0].caption, "Température");
-        const [dewPoint, temperature, add, seven, store, about] = shown.tabs[0].controls;
+        const [dewPoint, temperature, add, store, about] = shown.tabs[0].controls;
         assert.deepEqual([dewPoint.caption, dewPoint.accessibleName, dewPoint.help],
                          ["Pt rosée", "Mémoriser le point de rosée", "Garder le nombre comme point de rosée"]);
-        // A name that is the caption is the translated caption.
+        // A name is looked up once, by the core: not again here.
         assert.deepEqual([temperature.caption, temperature.accessibleName], ["Température", "Température"]);
         assert.deepEqual([add.caption, add.accessibleName], ["+", "Additionner"]);
-        assert.deepEqual([seven.caption, seven.accessibleName], ["7", "7"]);
-        assert.equal(store.caption, "Mémoriser");
+        assert.deepEqual([store.caption, store.accessibleName], ["Mémoriser", "Mémoriser"]);
         // The About text's lines stay the core's: the page translates each
         // where it draws it, and a second translation here would look up a
         // line that is already French.
