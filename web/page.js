@@ -590,6 +590,10 @@ class PageView {
         if (displayChanges !== this.shown.display) {
             this.shown.display = displayChanges;
             panel.display.replaceChildren(document.createTextNode(core.displayText()));
+            // A number longer than the display shows its end, where the digit
+            // just typed is; the whole text stays the display's, for a screen
+            // reader and for Copy.
+            panel.display.scrollLeft = panel.display.scrollWidth;
         }
         const tapeChanges = core.tapeChanges();
         const scrolled = this.scrolledTape === panel;

@@ -291,6 +291,25 @@ for (const browserName of browsers) {
             assert.deepEqual(live, { changes: ["2", "2", "4", "4"], live: "polite", role: "status" });
         });
 
+        it("a long entry shows the digit just typed, and keeps the whole number as its text", async () => {
+            await open();
+            const digits = "1234567890".repeat(4) + "7";
+            await tab.type(digits);
+            await drawn(tab);
+            const seen = await tab.evaluate(() => {
+                const display = document.querySelector("#panel-0 .display");
+                return { text: display.textContent, overflows: display.scrollWidth > display.clientWidth,
+                         endInView: display.scrollLeft + display.clientWidth >= display.scrollWidth - 1 };
+            });
+            assert.deepEqual(seen, { text: digits, overflows: true, endInView: true });
+            await tab.press("Backspace");
+            await drawn(tab);
+            assert.equal(await tab.evaluate(() => {
+                const display = document.querySelector("#panel-0 .display");
+                return display.scrollLeft + display.clientWidth >= display.scrollWidth - 1;
+            }), true);
+        });
+
         it("the tape is newest on top", async () => {
             await open();
             await tab.type("1+2+3=");
