@@ -8,7 +8,7 @@ from navigator.languages.
     ts2json.py [--contexts NAME,...] OUTPUT-FOLDER TS-FILE...
 
 With --contexts only those contexts' texts are written (the page needs
-Caption, Name, Tooltip and About, not the window program's command line); the
+Caption, Name, Tooltip, About, Spoken and Menu, not the window program's command line); the
 direction comes from the layout direction's text all the same. A message without a finished translation is left out, as lrelease leaves it
 out of the window's: the page shows its English text.
 """

@@ -43,6 +43,10 @@ class PageView {
         this.shownTab = -1;
         this.shown = { display: -1, tape: -1, check: -1 };
         this.renderPending = false;
+        // The core composes what is said after a command, in the page's
+        // language; what was said before the page was drawn is not told.
+        core.setSpoken(translation.messages.Spoken ?? {});
+        this.announced = core.announcements();
         this.build();
         this.listen();
         this.render();
@@ -85,7 +89,12 @@ class PageView {
         });
         tabList.addEventListener("keydown", (event) => this.onTabKey(event));
         this.tabList = tabList;
-        this.root.append(tabList, panels);
+        // What the core says of a command, where the display's own number
+        // does not say it all (a result's quantity and unit, a Store, a unit).
+        this.announcer = element("div", { class: "visually-hidden", role: "status", "aria-live": "polite",
+                                          "aria-atomic": "true" });
+        this.tapeMenu = this.buildTapeMenu();
+        this.root.append(tabList, panels, this.announcer, this.tapeMenu.node);
         this.root.hidden = false;
     }
 
@@ -256,6 +265,10 @@ class PageView {
                 this.alignNumbers(tape);
                 tape.addEventListener("scroll", () => this.scheduleTape(panel));
                 tape.addEventListener("keydown", (event) => this.onTapeKey(event, panel));
+                tape.addEventListener("contextmenu", (event) => {
+                    event.preventDefault();
+                    this.openTapeMenu(panel, event.clientX, event.clientY);
+                });
                 panel.tape = tape;
                 return tape;
             }
@@ -514,6 +527,14 @@ class PageView {
     // gives it the focus, so that a screen reader reaches every line of a
     // tape of any length, and hears its place in the whole.
     onTapeKey(event, panel) {
+        if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey && !event.altKey &&
+                                            !event.ctrlKey && !event.metaKey)) {
+            event.preventDefault();
+            event.stopPropagation();
+            const box = panel.tape.getBoundingClientRect();
+            this.openTapeMenu(panel, box.left, box.top);
+            return;
+        }
         if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
             return;
         }
@@ -584,16 +605,30 @@ class PageView {
         if (panel.display === null) {
             return;
         }
+        const announcements = core.announcements();
+        const said = announcements !== this.announced ? core.announced() : null;
+        this.announced = announcements;
         // A new text node for every change of the display, so that a screen
-        // reader hears each result, also one equal to the last.
+        // reader hears each result, also one equal to the last. The display
+        // speaks its number with its name where that is all the core says
+        // (a typed entry, "="); where the core says more, the announcement
+        // says it and the display is quiet for that change, so that nothing
+        // is heard twice.
         const displayChanges = core.displayChanges();
+        let toldByDisplay = false;
         if (displayChanges !== this.shown.display) {
             this.shown.display = displayChanges;
-            panel.display.replaceChildren(document.createTextNode(core.displayText()));
+            const text = core.displayText();
+            toldByDisplay = said === null || said === text;
+            panel.display.setAttribute("aria-live", toldByDisplay ? "polite" : "off");
+            panel.display.replaceChildren(document.createTextNode(text));
             // A number longer than the display shows its end, where the digit
             // just typed is; the whole text stays the display's, for a screen
             // reader and for Copy.
             panel.display.scrollLeft = panel.display.scrollWidth;
+        }
+        if (said !== null && !toldByDisplay) {
+            this.announcer.replaceChildren(document.createTextNode(said));
         }
         const tapeChanges = core.tapeChanges();
         const scrolled = this.scrolledTape === panel;
@@ -640,6 +675,70 @@ class PageView {
     scheduleTape(panel) {
         this.scrolledTape = panel;
         this.scheduleRender();
+    }
+
+    // --- The tape's menu ----------------------------------------------------------------
+
+    // The tape's menu, as the window's: one item, Copy tape, putting every line
+    // on the clipboard. Opened by a right click, Shift+F10 or the Menu key on
+    // the tape; the keys go to the menu while it is open.
+    buildTapeMenu() {
+        const label = tr(this.translation, "Menu", "Copy &tape").replace("&", "");
+        const item = element("div", { role: "menuitem", tabindex: "-1", class: "menu-item" }, label);
+        const node = element("div", { role: "menu", class: "menu", hidden: true });
+        node.append(item);
+        const menu = { node, item, panel: null };
+        const close = (refocus) => {
+            if (node.hidden) {
+                return;
+            }
+            node.hidden = true;
+            if (refocus && menu.panel) {
+                menu.panel.tape.focus({ preventScroll: true });
+            }
+            menu.panel = null;
+        };
+        const copy = () => {
+            const text = this.core.tapeText();
+            if (text !== "") {
+                navigator.clipboard.writeText(text).catch(() => {});
+            }
+            close(true);
+        };
+        item.addEventListener("click", copy);
+        node.addEventListener("keydown", (event) => {
+            event.stopPropagation();
+            if (event.key === "Enter" || event.key === " ") {
+                event.preventDefault();
+                copy();
+            } else if (event.key === "Escape" || event.key === "Tab") {
+                event.preventDefault();
+                close(true);
+            } else if (["ArrowUp", "ArrowDown", "Home", "End"].includes(event.key)) {
+                event.preventDefault();  // the one item stays focused
+            }
+        });
+        node.addEventListener("focusout", (event) => {
+            if (!node.contains(event.relatedTarget)) {
+                close(false);
+            }
+        });
+        node.addEventListener("contextmenu", (event) => event.preventDefault());
+        return menu;
+    }
+
+    openTapeMenu(panel, x, y) {
+        const menu = this.tapeMenu;
+        menu.panel = panel;
+        menu.node.setAttribute("aria-label", panel.tape.getAttribute("aria-label"));
+        menu.item.setAttribute("aria-disabled", String(this.core.tapeText() === ""));
+        menu.node.hidden = false;
+        // Inside the viewport, wherever it was asked for.
+        const width = menu.node.offsetWidth;
+        const height = menu.node.offsetHeight;
+        menu.node.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+        menu.node.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+        menu.item.focus({ preventScroll: true });
     }
 }
 

@@ -1,12 +1,41 @@
 #include "app/commands.h"
 
+#include <utility>
+
 #include "pagekit/messages.h"
 #include "res/templates.h"
 
 namespace skelmar {
 
-Commands::Commands() {
+Commands::Commands() : m_lookup([](std::string_view english) { return std::string(english); }) {
     m_app.Start();
+    pagekit::Sheet& sheet = m_app.Sheet();
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        sheet.GetPage(i)->SetCommandView(this);
+    }
+}
+
+void Commands::SetSpokenLookup(SpokenLookup lookup) {
+    m_lookup = std::move(lookup);
+}
+
+void Commands::NoteDisplay() {
+    const CSkelmarBasePropertyPage* calc = m_app.ActiveCalculatorPage();
+    m_displayBefore = calc != nullptr ? calc->Display().Changes() : 0;
+}
+
+void Commands::CommandDone(int id) {
+    const CSkelmarBasePropertyPage* calc = m_app.ActiveCalculatorPage();
+    if (calc == nullptr) {
+        return;
+    }
+    const unsigned now = calc->Display().Changes();
+    std::string said = Announcement(*calc, id, now != m_displayBefore, m_lookup);
+    m_displayBefore = now;
+    if (!said.empty()) {
+        m_announced = std::move(said);
+        ++m_announcements;
+    }
 }
 
 bool Commands::Click(int id) {
@@ -14,15 +43,18 @@ bool Commands::Click(int id) {
     if (FindControl(page.Template(), id) == nullptr) {
         return false;
     }
+    NoteDisplay();
     page.Click(id);
     return true;
 }
 
 bool Commands::KeyDown(unsigned code) {
+    NoteDisplay();
     return m_app.Sheet().GetActivePage()->PreTranslateMessage({pagekit::WM_KEYDOWN, code});
 }
 
 bool Commands::Char(unsigned ch) {
+    NoteDisplay();
     return m_app.Sheet().GetActivePage()->PreTranslateMessage({pagekit::WM_CHAR, ch});
 }
 
@@ -84,6 +116,11 @@ std::string Commands::TapeLine(int index) const {
         return std::string();
     }
     return calc->Tape().GetText(index);
+}
+
+std::string Commands::TapeText() const {
+    const CSkelmarBasePropertyPage* calc = m_app.ActiveCalculatorPage();
+    return calc != nullptr ? calc->TapeText() : std::string();
 }
 
 std::vector<int> Commands::Checked() const {

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/announcement.h"
 #include "app/skelmar_app.h"
+#include "pagekit/page.h"
 
 namespace skelmar {
 
-class Commands {
+class Commands : private pagekit::CommandView {
   public:
     // A freshly started program, its first tab shown.
     Commands();
@@ -55,9 +57,30 @@ class Commands {
     std::string TapeLine(int index) const;
     // The checked radio buttons of the shown page, ascending.
     std::vector<int> Checked() const;
+    // The whole tape, newest line first, each ended by a newline, as the window's Copy
+    // tape gives it; empty on the About page.
+    std::string TapeText() const;
+
+    // --- What a screen reader is told ---------------------------------------------
+
+    // The lookup of the user's "Spoken" texts; English until one is given.
+    void SetSpokenLookup(SpokenLookup lookup);
+    // How many commands have had something to say, and what the last said,
+    // composed when it ended (see Announcement()).
+    unsigned Announcements() const { return m_announcements; }
+    const std::string& Announced() const { return m_announced; }
 
   private:
+    void CommandDone(int id) override;
+    // The shown page's display count as a command starts, to tell whether
+    // the command wrote the display.
+    void NoteDisplay();
+
     CSkelmarApp m_app;
+    SpokenLookup m_lookup;
+    unsigned m_displayBefore = 0;
+    unsigned m_announcements = 0;
+    std::string m_announced;
 };
 
 }  // namespace skelmar

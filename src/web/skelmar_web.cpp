@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -196,6 +197,37 @@ std::string TapeLine(int index) {
     return Surface().TapeLine(index);
 }
 
+std::string TapeText() {
+    return Surface().TapeText();
+}
+
+unsigned Announcements() {
+    return Surface().Announcements();
+}
+
+std::string Announced() {
+    return Surface().Announced();
+}
+
+// The page's "Spoken" translations, an object of English text to the
+// user's, for the core's announcements; a text it lacks stays English.
+void SetSpoken(const emscripten::val& texts) {
+    std::map<std::string, std::string, std::less<>> spoken;
+    const emscripten::val entries =
+        emscripten::val::global("Object").call<emscripten::val>("entries", texts);
+    const int count = entries["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const emscripten::val entry = entries[i];
+        if (entry[1].isString()) {
+            spoken.emplace(entry[0].as<std::string>(), entry[1].as<std::string>());
+        }
+    }
+    Surface().SetSpokenLookup([spoken = std::move(spoken)](std::string_view english) {
+        const auto found = spoken.find(english);
+        return found != spoken.end() ? found->second : std::string(english);
+    });
+}
+
 // The checked radio buttons as a JSON array.
 std::string Checked() {
     Json out;
@@ -265,4 +297,8 @@ EMSCRIPTEN_BINDINGS(skelmar) {
     emscripten::function("tapeLength", &TapeLength);
     emscripten::function("tapeLine", &TapeLine);
     emscripten::function("checked", &Checked);
+    emscripten::function("tapeText", &TapeText);
+    emscripten::function("announcements", &Announcements);
+    emscripten::function("announced", &Announced);
+    emscripten::function("setSpoken", &SetSpoken);
 }

@@ -95,5 +95,68 @@ TEST(Commands, CheckCountMovesOnlyWhenACheckChanges) {
     EXPECT_EQ(commands.Checked(), (std::vector<int>{IDC_CELSIUS}));
 }
 
+// What each command leaves to be said: the core's composed text, counted
+// only where there is something to say, so that a reader speaks each once.
+TEST(Commands, AnnounceWhatEachCommandDid) {
+    struct Case {
+        const char* what;
+        std::string keys;  // typed before the click (none: 0)
+        int click;
+        bool said;
+        std::string text;  // the last announcement after the command
+    };
+    const std::vector<Case> cases = {
+        {"a typed digit: the value alone", "8", 0, true, "8"},
+        {"Store", "6", IDC_STORE_TEMPERATURE, true, "Temperature stored, 86 degrees Fahrenheit"},
+        {"a unit change converts", "", IDC_CELSIUS, true, "degrees Celsius, 30"},
+        {"MS writes no display and says nothing", "", IDC_MEMORY_STORE, false,
+         "degrees Celsius, 30"},
+        {"Recall", "", IDC_RECALL_TEMPERATURE, true, "Temperature recalled, 30 degrees Celsius"},
+    };
+    Commands commands;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const unsigned before = commands.Announcements();
+        for (const char ch : c.keys) {
+            commands.Char(static_cast<unsigned char>(ch));
+        }
+        const unsigned typed = commands.Announcements();
+        if (c.click != 0) {
+            ASSERT_TRUE(commands.Click(c.click));
+        }
+        EXPECT_EQ(commands.Announcements() != typed || (c.click == 0 && typed != before), c.said);
+        EXPECT_EQ(commands.Announced(), c.text);
+    }
+}
+
+TEST(Commands, AnnouncementsInTheGivenLanguage) {
+    Commands commands;
+    commands.SetSpokenLookup([](std::string_view english) {
+        if (english == "%1 stored, %2 %3") {
+            return std::string("%1 gespeichert, %2 %3");
+        }
+        if (english == "Temperature") {
+            return std::string("Temperatur");
+        }
+        if (english == "degrees Fahrenheit") {
+            return std::string("Grad Fahrenheit");
+        }
+        return std::string(english);
+    });
+    commands.Char('7');
+    commands.Click(IDC_STORE_TEMPERATURE);
+    EXPECT_EQ(commands.Announced(), "Temperatur gespeichert, 7 Grad Fahrenheit");
+}
+
+TEST(Commands, TapeTextHoldsEveryLine) {
+    Commands commands;
+    for (const char c : std::string("12+3=")) {
+        commands.Char(static_cast<unsigned char>(c));
+    }
+    EXPECT_EQ(commands.TapeText(), "3\n12\n");  // as the tape shows them, newest first
+    ASSERT_TRUE(commands.ShowTab(kAboutTab));
+    EXPECT_EQ(commands.TapeText(), "");
+}
+
 }  // namespace
 }  // namespace skelmar

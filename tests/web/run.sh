@@ -9,4 +9,4 @@ export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     npm ci --ignore-scripts --no-audit --no-fund >/dev/null
 fi
-exec node --test "$@" serve.test.mjs modules.test.mjs page.test.mjs chromium.test.mjs i18n.test.mjs phone.test.mjs
+exec node --test "$@" serve.test.mjs modules.test.mjs page.test.mjs chromium.test.mjs i18n.test.mjs phone.test.mjs speech.test.mjs
