@@ -15,7 +15,7 @@
 
 namespace skelmar {
 
-class Commands : private pagekit::CommandView {
+class Commands final : private pagekit::CommandView {
   public:
     // A freshly started program, its first tab shown.
     Commands();

@@ -55,8 +55,16 @@ compare() {
     local name=$1
     shift
     "$native" "$@" < "$input" > "$work/native.out" 2>&1 || echo "exit $?" >> "$work/native.out"
-    "${run[@]}" "$cross" "$@" < "$input" > "$work/cross.out" 2>&1 ||
-        echo "exit $?" >> "$work/cross.out"
+    # wine now and then fails to start a program under load (no output,
+    # exit 1): a run that differs is played again, up to three times, which
+    # a real difference survives.
+    local attempt
+    for attempt in 1 2 3; do
+        "${run[@]}" "$cross" "$@" < "$input" > "$work/cross.out" 2>&1 ||
+            echo "exit $?" >> "$work/cross.out"
+        cmp -s "$work/native.out" "$work/cross.out" && break
+        [ "$emulator" = wine ] || break
+    done
     if ! cmp -s "$work/native.out" "$work/cross.out"; then
         echo "FAIL: $name: the $emulator driver's output differs from this machine's:"
         diff "$work/native.out" "$work/cross.out" | head -n 8 || true

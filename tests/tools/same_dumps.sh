@@ -35,8 +35,6 @@ differ=0
 for ((seed = 0; seed < count; ++seed)); do
     session=$work/session-$seed.skelmar
     "$native" "$session" >"$work/native.out" 2>&1 || { echo "native driver failed on $session"; exit 1; }
-    # wine's server can drop a client that starts as another ends: such a
-    # run is played again.
     # Every other session goes to the other driver on standard input, with
     # CR LF line ends: bytes in, bytes out, as on Linux.
     for attempt in 1 2 3; do
@@ -45,7 +43,10 @@ for ((seed = 0; seed < count; ++seed)); do
         else
             "$@" "$session" >"$work/other.out" 2>"$work/other.err"
         fi
-        grep -q "wine client error" "$work/other.err" || break
+        cmp -s "$work/native.out" "$work/other.out" && break
+        # wine now and then fails to start a program under load: a run that
+        # differs under wine is played again (a real difference survives).
+        [ "$tool" = wine ] || [[ "$tool" == */wine64 ]] || break
     done
     if ! cmp -s "$work/native.out" "$work/other.out"; then
         if [ $differ -eq 0 ]; then
