@@ -22,7 +22,8 @@ wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 start() {
     "$wine64" "$dir/bin/skelmar.exe" &
     pid=$!
-    wait_for_window "$pid"
+    # wine starts a window program slowly on a busy machine of two cores.
+    wait_for_window "$pid" 120
     xdotool windowfocus --sync "$window"
 }
 probe() { "$wine64" "$dir/bin/skelmar_probe.exe" "$@"; }

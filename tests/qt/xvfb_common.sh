@@ -57,17 +57,19 @@ fail() {
     exit 1
 }
 
-# Waits up to 30 s (a sanitizer build, or wine, on a busy machine) for the
-# window named Skelmar of the program started as process PID to map; fails
-# if the program ends first. Sets window and tries (the tenths of a second it
-# waited).
-#   wait_for_window PID
+# Waits up to SECONDS (30 unless given: a sanitizer build on a busy machine)
+# for the window named Skelmar of the program started as process PID to map;
+# fails if the program ends first. Sets window and tries (how often it
+# looked).
+#   wait_for_window PID [SECONDS]
 wait_for_window() {
     window=
     tries=0
+    limit=${2:-30}
+    deadline=$(($(date +%s) + limit))
     while [ -z "$window" ]; do
         kill -0 "$1" 2>/dev/null || fail "the program ended before its window mapped"
-        [ "$tries" -lt 300 ] || fail "no window named Skelmar mapped within 30 s"
+        [ "$(date +%s)" -le "$deadline" ] || fail "no window named Skelmar mapped within $limit s"
         window=$(xdotool search --onlyvisible --name '^Skelmar$' 2>/dev/null | head -n 1)
         tries=$((tries + 1))
         [ -n "$window" ] || sleep 0.1
