@@ -148,3 +148,34 @@ expect_after() {
     clipboard_held=$expected
     echo "ok: '$*' shows $expected"
 }
+
+# Waits until the Orca started with log file LOG listens to the events it
+# speaks (the accessibility registry lists them): within 20 s on a busy
+# machine; fails otherwise.
+#   wait_for_orca LOG
+wait_for_orca() {
+    /usr/bin/python3 - <<'PYTHON' || fail "Orca did not listen within 20 s: $(tail -n 5 "$1")"
+import sys, time
+from gi.repository import Gio, GLib
+session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                            GLib.VariantType("(s)"), 0, 2000, None).unpack()[0]
+bus = Gio.DBusConnection.new_for_address_sync(
+    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+    | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+deadline = time.monotonic() + 20
+while time.monotonic() < deadline:
+    # The registry is started on the first call and may not answer that one.
+    try:
+        events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                               "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None, 0,
+                               2000, None).unpack()[0]
+    except GLib.Error as error:
+        print("the registry did not answer yet: %s" % error.message)
+        events = []
+    if {"Object:StateChanged:Showing", "Window:Activate:"} <= {name for _, name in events}:
+        sys.exit(0)
+    time.sleep(0.1)
+sys.exit(1)
+PYTHON
+}

@@ -27,30 +27,7 @@ if [ "${1:-}" = --session ]; then
     orca --user-prefs "$XDG_RUNTIME_DIR/orca" --debug-file "$heard" --disable braille >"$log" 2>&1 &
     orca=$!
     trap 'kill "$orca" "$bus" 2>/dev/null' EXIT
-    # Orca is ready once it listens to the events it speaks (the accessibility
-    # registry lists them); within 20 s on a busy machine.
-    /usr/bin/python3 - <<'PYTHON' || fail "Orca did not listen within 20 s: $(tail -n 5 "$log")"
-import sys, time
-from gi.repository import Gio, GLib
-session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                            GLib.VariantType("(s)"), 0, 2000, None).unpack()[0]
-bus = Gio.DBusConnection.new_for_address_sync(
-    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-    | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-deadline = time.monotonic() + 20
-while time.monotonic() < deadline:
-    try:
-        events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                               "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None, 0,
-                               2000, None).unpack()[0]
-    except GLib.Error as error:
-        events = []
-    if {"Object:StateChanged:Showing", "Window:Activate:"} <= {name for _, name in events}:
-        sys.exit(0)
-    time.sleep(0.1)
-sys.exit(1)
-PYTHON
+    wait_for_orca "$log"
     sleep 1
     SKELMAR_ORCA_HEARD="$heard" SKELMAR_ORCA_PID="$orca" node "$here/orca_session.mjs" "$site"
     status=$?
