@@ -20,6 +20,8 @@ const kFillSpare = 6;
 // Tape lines drawn beyond those in view, on each side: enough that a scroll
 // of a few lines shows drawn lines before the next frame draws more.
 const kTapeOverscan = 8;
+// How long an announcement stays in its live region, in milliseconds.
+const kAnnouncementKept = 5000;
 
 function element(tag, attributes = {}, ...children) {
     const node = document.createElement(tag);
@@ -47,6 +49,8 @@ class PageView {
         // language; what was said before the page was drawn is not told.
         core.setSpoken(translation.messages.Spoken ?? {});
         this.announced = core.announcements();
+        // What the core said of each command since the last frame, in order.
+        this.toSay = [];
         this.build();
         this.listen();
         this.render();
@@ -91,8 +95,10 @@ class PageView {
         this.tabList = tabList;
         // What the core says of a command, where the display's own number
         // does not say it all (a result's quantity and unit, a Store, a unit).
+        // Each text is a node of its own, added to those before it, so that
+        // two commands within one frame are both heard, each once.
         this.announcer = element("div", { class: "visually-hidden", role: "status", "aria-live": "polite",
-                                          "aria-atomic": "true" });
+                                          "aria-atomic": "false", "aria-relevant": "additions" });
         this.tapeMenu = this.buildTapeMenu();
         this.root.append(tabList, panels, this.announcer, this.tapeMenu.node);
         this.root.hidden = false;
@@ -237,9 +243,14 @@ class PageView {
             }
             case "list": {
                 if (control.name === "IDC_DISPLAY") {
+                    // A read-only text box: a screen reader reads its
+                    // number with its name as it gets the focus (a status
+                    // region's name alone), and keeps the keys typed in it
+                    // for the calculator. Its live region says each change.
                     const display = element("div", {
                         class: "display",
-                        role: "status",
+                        role: "textbox",
+                        "aria-readonly": "true",
                         "aria-live": "polite",
                         "aria-atomic": "true",
                         "aria-label": control.accessibleName,
@@ -250,6 +261,9 @@ class PageView {
                         tabindex: control.tabStop ? "0" : "-1",
                         "data-name": control.name,
                     });
+                    // Focused, the display says its number along with its
+                    // name: a screen reader reads a status region's name
+                    // alone, and its description after it.
                     this.alignNumbers(display);
                     panel.display = display;
                     return display;
@@ -437,8 +451,19 @@ class PageView {
     // Runs a command of the core; what it changed is shown at the next frame.
     run(command) {
         const result = command();
+        this.takeAnnouncement();
         this.scheduleRender();
         return result;
+    }
+
+    // Keeps what the core said of the command just run, if it said anything:
+    // the next frame tells them all.
+    takeAnnouncement() {
+        const announcements = this.core.announcements();
+        if (announcements !== this.announced) {
+            this.announced = announcements;
+            this.toSay.push(this.core.announced());
+        }
     }
 
     // One rendering a frame, however many commands ran before it.
@@ -603,32 +628,37 @@ class PageView {
             }
         }
         if (panel.display === null) {
+            this.toSay = [];
             return;
         }
-        const announcements = core.announcements();
-        const said = announcements !== this.announced ? core.announced() : null;
-        this.announced = announcements;
+        this.takeAnnouncement();
+        const toSay = this.toSay;
+        this.toSay = [];
         // A new text node for every change of the display, so that a screen
         // reader hears each result, also one equal to the last. The display
-        // speaks its number with its name where that is all the core says
-        // (a typed entry, "="); where the core says more, the announcement
-        // says it and the display is quiet for that change, so that nothing
-        // is heard twice.
+        // speaks its number with its name where that is all the core said
+        // last (a typed entry, "="); where the core says more, the
+        // announcement says it and the display is quiet for that change, so
+        // that nothing is heard twice. What earlier commands of the frame
+        // said goes to the announcer before it.
         const displayChanges = core.displayChanges();
-        let toldByDisplay = false;
         if (displayChanges !== this.shown.display) {
             this.shown.display = displayChanges;
             const text = core.displayText();
-            toldByDisplay = said === null || said === text;
+            const last = toSay.length - 1;
+            const toldByDisplay = last < 0 || toSay[last] === text;
+            if (toldByDisplay && last >= 0) {
+                toSay.pop();
+            }
+            this.announce(toSay);
             panel.display.setAttribute("aria-live", toldByDisplay ? "polite" : "off");
             panel.display.replaceChildren(document.createTextNode(text));
             // A number longer than the display shows its end, where the digit
             // just typed is; the whole text stays the display's, for a screen
             // reader and for Copy.
             panel.display.scrollLeft = panel.display.scrollWidth;
-        }
-        if (said !== null && !toldByDisplay) {
-            this.announcer.replaceChildren(document.createTextNode(said));
+        } else {
+            this.announce(toSay);
         }
         const tapeChanges = core.tapeChanges();
         const scrolled = this.scrolledTape === panel;
@@ -640,6 +670,23 @@ class PageView {
         } else if (scrolled) {
             this.renderTape(panel);
         }
+    }
+
+    // Adds each text to the announcer as a node of its own. Texts added a
+    // while ago are taken away then: a screen reader reads an addition a
+    // moment after it is made, and the region keeps no history.
+    announce(said) {
+        const texts = said.filter((text) => text !== "");
+        if (texts.length === 0) {
+            return;
+        }
+        const now = performance.now();
+        for (const node of [...this.announcer.children]) {
+            if (now - Number(node.dataset.at) > kAnnouncementKept) {
+                node.remove();
+            }
+        }
+        this.announcer.append(...texts.map((text) => element("div", { "data-at": String(now) }, text)));
     }
 
     // Only the tape's lines in view, and a few beyond, are in the document;

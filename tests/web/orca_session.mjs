@@ -66,6 +66,24 @@ const waysIn = [
     ["F6 from the address bar", (page) => fromAddressBar(page, "F6")],
 ];
 
+// After a result, each way the focus comes to the display, which must then
+// be heard with its number.
+const toTheDisplay = [
+    ["the display focused by a click", (page) => click(page, `${panel} [data-name=IDC_DISPLAY]`)],
+    ["the display focused by Tab", (page) => tabTo(page, `${panel} [data-name=IDC_DISPLAY]`)],
+];
+
+// Tab pressed until what `selector` names has the focus.
+async function tabTo(page, selector) {
+    for (let presses = 0; presses < 12; ++presses) {
+        await keys("Tab");
+        if (await page.evaluate((selector) => document.activeElement === document.querySelector(selector), selector)) {
+            return;
+        }
+    }
+    throw new Error(`Tab never reached ${selector}`);
+}
+
 // The address bar focused, then KEY pressed until the page has the focus
 // (past the bar's own buttons), as often as a user presses it.
 async function fromAddressBar(page, key) {
@@ -80,6 +98,7 @@ async function fromAddressBar(page, key) {
 }
 
 let sequences = 0;
+let displayFocused = 0;
 async function play(name, launch) {
     const server = await startServer(site, 0);
     const url = `http://127.0.0.1:${server.address().port}/`;
@@ -111,6 +130,27 @@ async function play(name, launch) {
                 const line = `${name}, ${way} (focus on ${focused}), round ${round}: "8 6 =" showed ${sum}, "123456" showed ${entry}`;
                 console.log(line);
                 if (sum !== "86" || entry !== "123456") {
+                    problems.push(line);
+                }
+            }
+            for (const [way, focus] of toTheDisplay.filter(([words]) => only.test(words))) {
+                await page.goto(url);
+                await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
+                await pause(1500);
+                await click(page, `${panel} [data-name=IDC_CLEAR]`);
+                await keys("Escape", "8", "6", "equal");
+                await pause(1200);
+                await focus(page);
+                // Time for Orca to say what it says of the focused display.
+                await pause(1500);
+                const [sum, onDisplay] = await page.evaluate((selector) => {
+                    const display = document.querySelector(selector);
+                    return [display.textContent, document.activeElement === display];
+                }, `${panel} [data-name=IDC_DISPLAY]`);
+                ++displayFocused;
+                const line = `${name}, "8 6 =" then ${way}, round ${round}: showed ${sum}, display focused: ${onDisplay}`;
+                console.log(line);
+                if (sum !== "86" || !onDisplay) {
                     problems.push(line);
                 }
             }
@@ -169,6 +209,13 @@ const moves = spoken.filter((line) => /heading|Wrapping to/i.test(line));
 // The display, a live region, is heard as its name and number after each key.
 const heardResults = spoken.filter((line) => line === "Display 86").length;
 const heardEntries = spoken.filter((line) => line === "Display 123456").length;
+// The focused display is heard by its name, its role and its number ("Display
+// read only entry 86."; its live region says its name and number alone).
+const heardFocused = spoken.filter((line) => line !== "Display 86" && /^Display\b.*\b86\.?$/.test(line)).length;
+if (heardFocused < displayFocused) {
+    problems.push(`Orca said the focused display with its number ${heardFocused} times, ` +
+                  `not once for each of the ${displayFocused} times it was focused after a result`);
+}
 if (moves.length > 0) {
     problems.push(`Orca moved through the page instead of passing keys on: ${[...new Set(moves)].join(" / ")}`);
 }
@@ -186,4 +233,5 @@ if (problems.length > 0) {
     }
     process.exit(1);
 }
-console.log(`PASS: every key reached the page, each of ${sequences} ways in; Orca said each result and no move of its own`);
+console.log(`PASS: every key reached the page, each of ${sequences} ways in; Orca said each result and no move of its own, ` +
+            `and the focused display with its number, each of ${displayFocused} times`);

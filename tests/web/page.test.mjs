@@ -237,7 +237,7 @@ for (const browserName of browsers) {
                 ["panel-0 IDC_CALC_HEAT_INDEX", "Heat Index", "button"],
                 ["panel-0 IDC_CELSIUS", "Celsius", "input"],
                 ["panel-2 IDC_CALC_ALTITUDE", "Altitude, calculate altitude", "button"],
-                ["panel-0 IDC_DISPLAY", "Display", "status"],
+                ["panel-0 IDC_DISPLAY", "Display", "textbox"],
                 ["panel-0 IDC_TAPE", "Tape", "list"],
             ];
             for (const [key, label, role] of cases) {
@@ -266,7 +266,7 @@ for (const browserName of browsers) {
             ]);
         });
 
-        it("the display is a polite live region that changes for every result, a repeated one too", async () => {
+        it("the display is a read-only text box and a polite live region that changes for every result, a repeated one too", async () => {
             await open();
             await tab.evaluate(() => {
                 window.displayChanges = [];
@@ -285,10 +285,11 @@ for (const browserName of browsers) {
             const live = await tab.evaluate(() => {
                 const display = document.querySelector("#panel-0 .display");
                 return { changes: window.displayChanges, live: display.getAttribute("aria-live"),
-                         role: display.getAttribute("role") };
+                         role: display.getAttribute("role"), readOnly: display.getAttribute("aria-readonly") };
             });
             // "2"; "2" again after "+"; then "=" and Enter each give 4 (MS shows nothing new).
-            assert.deepEqual(live, { changes: ["2", "2", "4", "4"], live: "polite", role: "status" });
+            assert.deepEqual(live, { changes: ["2", "2", "4", "4"], live: "polite", role: "textbox",
+                                     readOnly: "true" });
         });
 
         it("a long entry shows the digit just typed, and keeps the whole number as its text", async () => {

@@ -12,8 +12,9 @@ import {
 checkPrerequisites();
 const browsers = (process.env.SKELMAR_WEB_BROWSERS || "chromium,firefox").split(",");
 
-// Each: the steps (a control's name to click, else keys to type one at a
-// time), then what the live regions said, in order.
+// Each: the steps (a control's name to click, keys to type, or a list of
+// controls clicked within one frame), a frame apart, then what the live
+// regions said, in order.
 const kEnglishCases = [
     {
         name: "typed digits are the display's, a Store the core's words",
@@ -38,6 +39,21 @@ const kEnglishCases = [
         said: ["5", "50", "Temperature stored, 50 degrees Fahrenheit", "degrees Celsius",
                "Temperature recalled, 10 degrees Celsius"],
     },
+    {
+        name: "two commands within one frame: each is said, in order",
+        steps: ["8", "6", ["IDC_STORE_TEMPERATURE", "IDC_CELSIUS"]],
+        said: ["8", "86", "Temperature stored, 86 degrees Fahrenheit", "degrees Celsius, 30"],
+    },
+    {
+        name: "a Store and a digit within one frame: the core's words, then the display's number",
+        steps: ["8", "6", ["IDC_STORE_TEMPERATURE", "IDC_DIGIT5"]],
+        said: ["8", "86", "Temperature stored, 86 degrees Fahrenheit", "5"],
+    },
+    {
+        name: "two digits within one frame, then the same result twice: each said",
+        steps: [["IDC_DIGIT8", "IDC_DIGIT6"], ["IDC_MULTIPLY", "IDC_DIGIT1", "IDC_EQUALS"], "Enter"],
+        said: ["8", "86", "1", "86", "86"],
+    },
 ];
 
 const kGermanCases = [
@@ -49,6 +65,31 @@ const kGermanCases = [
     },
 ];
 
+// The browser's clipboard, used as a user does: a text box in a page of its
+// own, its text copied with Ctrl+C or pasted into it with Ctrl+V. (Chromium
+// would also let a page read the clipboard given the permission; Firefox's
+// automation grants none.)
+async function inTextBox(browser, key, text = "") {
+    const other = await browser.newPage();
+    try {
+        await other.page.setContent("<textarea></textarea>");
+        await other.evaluate((text) => {
+            const box = document.querySelector("textarea");
+            box.value = text;
+            box.focus();
+            box.select();
+        }, text);
+        await other.page.keyboard.down("Control");
+        await other.page.keyboard.press(key);
+        await other.page.keyboard.up("Control");
+        return await other.evaluate(() => document.querySelector("textarea").value);
+    } finally {
+        await other.close();
+    }
+}
+
+const clipboardText = (browser) => inTextBox(browser, "v");
+
 // Shift+F10 as both automation libraries press it.
 async function shiftF10(tab) {
     await tab.page.keyboard.down("Shift");
@@ -57,20 +98,36 @@ async function shiftF10(tab) {
 }
 
 // Plays the steps a frame apart and returns what the page's polite live
-// regions said: each new text of a region that was polite as it changed.
+// regions said, in the order they changed: the whole text of an atomic
+// region, each added node of another (as a screen reader reads them).
 async function heard(tab, steps) {
     await tab.evaluate(() => {
         window.said = [];
-        for (const region of document.querySelectorAll("[aria-live]")) {
-            new MutationObserver(() => {
-                if (region.getAttribute("aria-live") === "polite" && region.textContent !== "") {
-                    window.said.push(region.textContent);
+        // One observer for all, which sees the changes in their order.
+        const observer = new MutationObserver((records) => {
+            for (const record of records) {
+                const target = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+                const region = target.closest("[aria-live]");
+                if (region.getAttribute("aria-live") !== "polite") {
+                    continue;
                 }
-            }).observe(region, { childList: true, characterData: true, subtree: true });
+                const texts = region.getAttribute("aria-atomic") === "true"
+                                  ? [region.textContent] : [...record.addedNodes].map((node) => node.textContent);
+                window.said.push(...texts.filter((text) => text !== ""));
+            }
+        });
+        for (const region of document.querySelectorAll("[aria-live]")) {
+            observer.observe(region, { childList: true, characterData: true, subtree: true });
         }
     });
     for (const step of steps) {
-        if (step.startsWith("IDC_")) {
+        if (Array.isArray(step)) {
+            await tab.evaluate((names) => {
+                for (const name of names) {
+                    document.querySelector(`[role=tabpanel]:not([hidden]) [data-name="${name}"]`).click();
+                }
+            }, step);
+        } else if (step.startsWith("IDC_")) {
             await tab.click(`[role=tabpanel]:not([hidden]) [data-name="${step}"]`);
         } else {
             await tab.press(step);
@@ -97,6 +154,12 @@ for (const browserName of browsers) {
             await tab.goto(site.url);
             await tab.ready();
             return tab;
+        }
+
+        // A text the page did not write, on the clipboard before a test.
+        async function fillClipboard(language) {
+            await inTextBox(launched[language], "c", "before");
+            assert.equal(await clipboardText(launched[language]), "before");
         }
 
         before(async () => {
@@ -135,13 +198,7 @@ for (const browserName of browsers) {
         for (const [how, openMenu] of openings) {
             it(`Copy tape, opened by ${how}, puts every line on the clipboard, one a line`, async () => {
                 await open("en-US");
-                await tab.evaluate(() => {
-                    window.copied = [];
-                    navigator.clipboard.writeText = (text) => {
-                        window.copied.push(text);
-                        return Promise.resolve();
-                    };
-                });
+                await fillClipboard("en-US");
                 for (const key of [..."12+3.5-4="]) {
                     await tab.press(key);
                 }
@@ -158,35 +215,31 @@ for (const browserName of browsers) {
                 await tab.press("Enter");
                 await drawn(tab);
                 const after = await tab.evaluate(() => ({
-                    copied: window.copied,
                     closed: document.querySelector("[role=menu]").hidden,
                     focus: document.activeElement.dataset.name,
                     selected: document.getSelection().toString(),
                     display: document.querySelector("[role=tabpanel]:not([hidden]) .display").textContent,
                 }));
+                after.copied = await clipboardText(launched["en-US"]);
                 // Enter copied, and went to no calculator key.
-                assert.deepEqual(after, { copied: ["4\n3.5\n12\n"], closed: true, focus: "IDC_TAPE", selected: "",
+                assert.deepEqual(after, { copied: "4\n3.5\n12\n", closed: true, focus: "IDC_TAPE", selected: "",
                                           display: "11.5" });
             });
         }
 
         it("Escape closes the tape's menu without copying; a German menu item", async () => {
             await open("de-DE");
-            await tab.evaluate(() => {
-                window.copied = [];
-                navigator.clipboard.writeText = (text) => {
-                    window.copied.push(text);
-                    return Promise.resolve();
-                };
-            });
+            await tab.type("12+");
+            await fillClipboard("de-DE");
             await tab.focus('[role=tabpanel]:not([hidden]) [data-name="IDC_TAPE"]');
             await shiftF10(tab);
             const item = await tab.evaluate(() => [document.activeElement.textContent,
                                                   document.activeElement.getAttribute("aria-disabled")]);
             await tab.press("Escape");
             const closed = await tab.evaluate(() => [document.querySelector("[role=menu]").hidden,
-                                                    document.activeElement.dataset.name, window.copied]);
-            assert.deepEqual([item, closed], [["Rechenstreifen kopieren", "true"], [true, "IDC_TAPE", []]]);
+                                                    document.activeElement.dataset.name]);
+            closed.push(await clipboardText(launched["de-DE"]));
+            assert.deepEqual([item, closed], [["Rechenstreifen kopieren", "false"], [true, "IDC_TAPE", "before"]]);
         });
     });
 }
