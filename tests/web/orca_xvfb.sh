@@ -5,7 +5,9 @@
 # user reaches it (a click on a key, on Store, on a unit, on the display, on
 # the page's background; Tab or F6 from the address bar), and typed into with
 # xdotool. The display must show every key typed, and Orca must have said
-# the results (its SPEECH OUTPUT lines), never a move of its own.
+# the results (its SPEECH OUTPUT lines), never a move of its own; after a
+# result, the display focused by a click and by Tab must be heard with its
+# number.
 #
 #   orca_xvfb.sh SITE-FOLDER
 #
