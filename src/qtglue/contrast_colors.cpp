@@ -3,12 +3,17 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace skelmar::qtglue {
 
 namespace {
 
 constexpr double kLineContrast = 3.0;
+// How much lighter, in percent, a style may fill a tab's page than the
+// window, and how much darker the shown tab.
+constexpr int kPageShade = 130;
+constexpr int kTabShade = 120;
 
 double Channel(double c) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -40,12 +45,15 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 
 namespace {
 
-// `from`, moved in tenths towards `to` until it stands out from `background`
-// by kLineContrast; `to` itself if nothing before it does.
-QColor Contrasting(const QColor& from, const QColor& to, const QColor& background) {
+// `from`, moved in tenths towards `to` until it stands out from each of
+// `backgrounds` by kLineContrast; `to` itself if nothing before it does.
+QColor Contrasting(const QColor& from, const QColor& to,
+                   std::initializer_list<QColor> backgrounds) {
     for (int step = 0; step < 10; ++step) {
         const QColor mixed = Mix(from, to, step / 10.0);
-        if (ContrastRatio(mixed, background) >= kLineContrast) {
+        if (std::all_of(backgrounds.begin(), backgrounds.end(), [&](const QColor& background) {
+                return ContrastRatio(mixed, background) >= kLineContrast;
+            })) {
             return mixed;
         }
     }
@@ -56,7 +64,7 @@ QColor Contrasting(const QColor& from, const QColor& to, const QColor& backgroun
 
 QColor FrameColor(const QPalette& palette) {
     return Contrasting(palette.color(QPalette::Mid), palette.color(QPalette::WindowText),
-                       palette.color(QPalette::Window));
+                       {palette.color(QPalette::Window)});
 }
 
 QColor StandingOut(const QColor& color, const QColor& background) {
@@ -75,8 +83,16 @@ QColor StandingOut(const QColor& color, const QColor& background) {
 }
 
 QColor FocusColor(const QPalette& palette) {
+    return FocusColor(palette, palette.color(QPalette::Window));
+}
+
+QColor FocusColor(const QPalette& palette, const QColor& border) {
+    // A style may fill a tab's page in a lighter shade of the window's
+    // colour (Fusion does), and the shown tab in a darker one (Adwaita).
+    const QColor window = palette.color(QPalette::Window);
     return Contrasting(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
-                       palette.color(QPalette::Window));
+                       {window, window.lighter(kPageShade), window.darker(kTabShade),
+                        palette.color(QPalette::Button), palette.color(QPalette::Base), border});
 }
 
 }  // namespace skelmar::qtglue

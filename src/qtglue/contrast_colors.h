@@ -15,10 +15,15 @@ namespace skelmar::qtglue {
 // of at least 3:1 (what a line a user must see needs).
 QColor FrameColor(const QPalette& palette);
 
-// The colour for the focus ring of a control on `palette`'s window
-// background: its Highlight role, moved towards WindowText until it has that
-// same contrast against Window.
+// The colour for the focus ring of a control: `palette`'s Highlight role,
+// moved towards WindowText until it has that same contrast against the
+// window's, the buttons' and the fields' backgrounds (Window, Button, Base)
+// and the lighter and darker shades of the window's that a tab's page and
+// the shown tab may have, so that a ring shows beside and over any of them.
 QColor FocusColor(const QPalette& palette);
+// The same, standing out from `border` as well: for a ring drawn over a
+// border of that colour (a list's), which the ring must visibly change.
+QColor FocusColor(const QPalette& palette, const QColor& border);
 
 // `color`, moved towards black or white (whichever stands out more from
 // `background`) until it stands out from `background` by 4.5:1, what text

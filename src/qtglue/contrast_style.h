@@ -1,13 +1,19 @@
-// The style of the page's buttons: the application's style, with focus rings
-// and radio circles drawn in colours taken from the palette's roles with
-// enough contrast against the window, so that they stay visible in dark and
+// The style of the page's buttons: the application's style, with radio
+// circles drawn in colours taken from the palette's roles with enough
+// contrast against the window, so that they stay visible in dark and
 // high-contrast colour schemes (where a style's own, a shade of the window
-// colour, all but vanishes). The display and tape keep the application's own
-// style (a second instance of a style need not draw item text as the first
-// does: Adwaita's draws it in its inactive grey) and draw their border
-// themselves (ContrastBorder).
+// colour, all but vanishes). Keyboard focus is shown by rings of Skelmar's
+// own, two pixels thick and in a colour that stands out from all around
+// them, in place of each style's (a thin line, a tint of the button's border
+// or a dotted box): around a button outside its edge (FocusRingFrame),
+// within the shown tab of the tab bar, and on a list's border. The display
+// and tape keep the application's own style (a second instance of a style
+// need not draw item text as the first does: Adwaita's draws it in its
+// inactive grey) and draw their border themselves (ContrastBorder).
 #pragma once
 
+#include <QFocusFrame>
+#include <QPointer>
 #include <QProxyStyle>
 
 class QPainter;
@@ -24,11 +30,36 @@ class ContrastStyle : public QProxyStyle {
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returned = nullptr) const override;
 };
 
-// Draws the border of `widget` (a list) over what its style drew: in the
-// frame colour, or in the focus colour while it has the focus from the
-// keyboard.
+// The focus ring of the buttons of `window`'s pages while the focus came
+// from the keyboard: a frame that follows the focus, lying under the button
+// it rings, in the room around the button (a ring within a button would
+// cover its caption, which may fill it). Around a radio button it rings the
+// circle and the caption, not the empty room after them.
+class FocusRingFrame : public QFocusFrame {
+  public:
+    explicit FocusRingFrame(QWidget& window);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void Follow(QWidget* now);
+
+    QPointer<QWidget> m_window;
+};
+
+// The room, in logical pixels, that a focus ring takes beyond what it rings.
+int FocusRingRoom();
+
+// Draws the border of `widget` (a list) over what its style drew, in the
+// frame colour (its focus ring is a FocusRingFrame's).
 void ContrastBorder(QPainter& painter, const QWidget& widget);
 
 }  // namespace skelmar::qtglue

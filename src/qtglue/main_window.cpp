@@ -45,8 +45,10 @@ MainWindow::MainWindow(CSkelmarApp& app, QWidget* parent)
       m_tabs(new QTabWidget(this)) {
     InstallAccessibility(*this);
     m_style->setParent(this);
-    // The tab bar's focus, too, in a ring that stands out.
+    // The tab bar's focus, too, in a ring that stands out; and the ring that
+    // follows the focus over the pages' buttons.
     m_tabs->tabBar()->setStyle(m_style);
+    (new FocusRingFrame(*this))->setStyle(m_style);
     // The window keeps the size of its pages: no maximize button, where the
     // window manager would offer one that does nothing. Window managers that
     // ignore this (openbox) go by the fixed size the layout sets below.

@@ -77,10 +77,28 @@ class BorderedList : public QListView {
         }
     }
 
+  public:
+    // Room above the rows, below what lies over the list's top edge (the
+    // display over the tape's): `hidden` pixels covered and the room a focus
+    // ring there takes, so that the ring does not cover the first row.
+    void KeepRoomAtTop(int hidden) {
+        const int room = hidden > 0 ? hidden - frameWidth() + FocusRingRoom() : 0;
+        if (viewportMargins().top() != room) {
+            setViewportMargins(0, room, 0, 0);
+        }
+    }
+
+  protected:
     bool event(QEvent* event) override {
         const bool handled = QListView::event(event);
         if (event->type() == QEvent::Paint) {
             QPainter painter(this);
+            if (const int room = viewportMargins().top(); room > 0) {
+                // The room in the rows' own colour, as if they began there.
+                painter.fillRect(
+                    QRect(0, 0, viewport()->geometry().right() + 1, viewport()->geometry().top()),
+                    palette().color(QPalette::Base));
+            }
             ContrastBorder(painter, *this);
         }
         return handled;
@@ -351,6 +369,12 @@ void PageControls::LayOut(const DialogUnits& units) {
             geometry = FitAroundCentre(*widget, geometry, m_area.rect());
         }
         widget->setGeometry(geometry);
+    }
+    auto* tape = dynamic_cast<BorderedList*>(Control(skelmar::IDC_TAPE));
+    const QWidget* display = Control(skelmar::IDC_DISPLAY);
+    if (tape != nullptr && display != nullptr && display->parentWidget() == tape->parentWidget()) {
+        const QRect over = display->geometry() & tape->geometry();
+        tape->KeepRoomAtTop(over.top() == tape->y() ? over.height() : 0);
     }
     // The captions of a row (the buttons of one frame side by side) at one size.
     std::map<std::pair<const QWidget*, int>, std::vector<QAbstractButton*>> rows;

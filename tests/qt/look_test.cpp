@@ -25,6 +25,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -68,27 +69,108 @@ std::vector<QRect> FrameLines(const GroupFrame& frame) {
             QRect(box.right(), top, 1, box.bottom() - top + 1)};
 }
 
-// The thickness in device pixels of a ring that `after` shows over
-// `before`: the fewest pixels changed by at least 3:1 in a run across any
-// of the four sides, through the middle of each, from the edge to the middle.
-int RingThickness(const QImage& before, const QImage& after) {
-    // From an edge half the way in, along `step`.
-    const auto run = [&](QPoint from, QPoint step, int steps) {
-        int longest = 0;
-        int now = 0;
-        for (QPoint at = from; steps-- > 0 && after.rect().contains(at); at += step) {
-            if (skelmar::qtglue::ContrastRatio(before.pixelColor(at), after.pixelColor(at)) >= 3) {
-                longest = std::max(longest, ++now);
-            } else {
-                now = 0;
+// A focus ring as the pixels show it, where it is weakest.
+struct SeenRing {
+    int thickness = 0;      // device pixels
+    double contrast = 1.0;  // of its pixels against what they were and what lies beside them
+    QString where;          // the crossing where it is weakest
+};
+
+// The ring that `after` (a control focused from the keyboard) shows over
+// `before` (not focused): the pixels that changed by 3:1, crossed at a
+// quarter, a half and three quarters of each side of the box they fill,
+// from the image's edge to the box's middle. At each crossing the longest
+// run of pixels each of which stands out by 3:1 from what it was and from
+// the pixels on either side of the run (what surrounds the ring) is how thick
+// the ring is there; it is as thick as its thinnest crossing. A run that
+// reaches the image's edge or the box's middle is no ring, nor is a ring
+// open on one side.
+SeenRing RingSeen(const QImage& before, const QImage& after) {
+    SeenRing weakest;
+    QRect box;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (ContrastRatio(after.pixelColor(x, y), before.pixelColor(x, y)) >= 3.0) {
+                box |= QRect(x, y, 1, 1);
             }
         }
-        return longest;
-    };
-    const int w = after.width();
-    const int h = after.height();
-    return std::min({run({0, h / 2}, {1, 0}, w / 2), run({w - 1, h / 2}, {-1, 0}, w / 2),
-                     run({w / 2, 0}, {0, 1}, h / 2), run({w / 2, h - 1}, {0, -1}, h / 2)});
+    }
+    if (box.isEmpty()) {
+        weakest.where = QStringLiteral("nowhere: nothing changed by 3:1");
+        return weakest;
+    }
+    weakest.thickness = std::numeric_limits<int>::max();
+    const QPoint middle = box.center();
+    const struct {
+        const char* side;
+        bool vertical;  // the crossing runs up or down
+        bool fromStart;
+    } sides[] = {{"left", false, true},
+                 {"right", false, false},
+                 {"top", true, true},
+                 {"bottom", true, false}};
+    for (const auto& side : sides) {
+        for (const int quarter : {1, 2, 3}) {
+            std::vector<QPoint> crossing;
+            if (side.vertical) {
+                const int x = box.left() + box.width() * quarter / 4;
+                for (int y = side.fromStart ? 0 : after.height() - 1;
+                     side.fromStart ? y <= middle.y() : y >= middle.y();
+                     y += side.fromStart ? 1 : -1) {
+                    crossing.emplace_back(x, y);
+                }
+            } else {
+                const int y = box.top() + box.height() * quarter / 4;
+                for (int x = side.fromStart ? 0 : after.width() - 1;
+                     side.fromStart ? x <= middle.x() : x >= middle.x();
+                     x += side.fromStart ? 1 : -1) {
+                    crossing.emplace_back(x, y);
+                }
+            }
+            const auto changed = [&](size_t i) {
+                return ContrastRatio(after.pixelColor(crossing[i]),
+                                     before.pixelColor(crossing[i])) >= 3.0;
+            };
+            int longest = 0;
+            double best = 1.0;
+            for (size_t start = 0; start < crossing.size();) {
+                if (!changed(start)) {
+                    ++start;
+                    continue;
+                }
+                size_t end = start;
+                while (end < crossing.size() && changed(end)) {
+                    ++end;
+                }
+                if (start > 0 && end < crossing.size()) {
+                    const QColor outside = after.pixelColor(crossing[start - 1]);
+                    const QColor inside = after.pixelColor(crossing[end]);
+                    double lowest = 21.0;
+                    for (size_t i = start; i < end; ++i) {
+                        const QColor is = after.pixelColor(crossing[i]);
+                        lowest =
+                            std::min({lowest, ContrastRatio(is, before.pixelColor(crossing[i])),
+                                      ContrastRatio(is, outside), ContrastRatio(is, inside)});
+                    }
+                    const int length = static_cast<int>(end - start);
+                    if (lowest >= 3.0 && length > longest) {
+                        longest = length;
+                        best = lowest;
+                    } else if (longest == 0) {
+                        best = std::max(best, lowest);
+                    }
+                }
+                start = end;
+            }
+            if (longest < weakest.thickness ||
+                (longest == weakest.thickness && best < weakest.contrast)) {
+                weakest.thickness = longest;
+                weakest.contrast = best;
+                weakest.where = QStringLiteral("%1 side at %2/4").arg(side.side).arg(quarter);
+            }
+        }
+    }
+    return weakest;
 }
 
 QString Where(const skelmar::PageTemplate& page, const QString& what) {
@@ -210,20 +292,6 @@ int Marked(const QImage& before, const QImage& after, const QRect& area,
         }
     }
     return count;
-}
-
-// The highest contrast against `background` of a pixel that changed from
-// `before` to `after` (1 if none did).
-double BestChange(const QImage& before, const QImage& after, const QColor& background) {
-    double best = 1.0;
-    for (int y = 0; y < after.height(); ++y) {
-        for (int x = 0; x < after.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y)) {
-                best = std::max(best, ContrastRatio(after.pixelColor(x, y), background));
-            }
-        }
-    }
-    return best;
 }
 
 QImage Grabbed(QWidget& widget) {
@@ -846,48 +914,67 @@ void LookTest::textMarksAndFocusStandOut() {
              qPrintable(QStringLiteral("unchecked circle: %1 px at 3:1").arg(ring)));
     QVERIFY2(mark >= 4, qPrintable(QStringLiteral("checked mark: %1 px at 3:1").arg(mark)));
 
-    // The focus ring from the keyboard, on a push button and a radio button.
-    for (const int id : {IDC_CLEAR, IDC_FAHRENHEIT}) {
-        QWidget* control = Control(window, id);
-        // Tab from the tab stop before it.
-        QWidget* previous = control->previousInFocusChain();
-        while ((previous->focusPolicy() & Qt::TabFocus) == 0 || !previous->isVisible()) {
-            previous = previous->previousInFocusChain();
-        }
-        previous->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        const QImage before = Grabbed(*control);
-        QTest::keyClick(previous, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control);
-        QCoreApplication::processEvents();
-        const QImage after = Grabbed(*control);
-        const int focus = Marked(before, after, after.rect(), windowColour);
-        qInfo("%s focus %d px (best %.2f:1)", qPrintable(control->objectName()), focus,
-              BestChange(before, after, windowColour));
-        QVERIFY2(focus >= (control->width() + control->height()) / 2,
-                 qPrintable(QStringLiteral("%1: focus ring %2 px at 3:1")
-                                .arg(control->objectName())
-                                .arg(focus)));
-        // Told, not yet held to two pixels: where a style's own frame lies
-        // under the ring's inner line, that line changes it by less.
-        qInfo("%s focus ring %d px thick at 3:1", qPrintable(control->objectName()),
-              RingThickness(before, after));
-    }
-
-    // The tab bar's focus from the keyboard, on the shown tab: told, not yet
-    // held to two pixels at 3:1 (the Adwaita and high-contrast styles draw
-    // their tabs' focus in their own way).
+    // Keyboard focus on every control that takes it, the tab bar's shown tab
+    // included: a ring at least two pixels thick at the scale (three device
+    // pixels at 1.5 times) that stands out by 3:1 from what it covers and
+    // from what surrounds it, measured in the window as it is drawn.
     QTabBar* bar = window.Tabs()->tabBar();
     const QImage unfocused = Grabbed(*bar);
-    bar->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    const QImage focused = Grabbed(*bar);
-    const QRect shown = bar->tabRect(bar->currentIndex());
     const qreal ratio = bar->devicePixelRatioF();
-    const QRect scaled(shown.topLeft() * ratio, shown.size() * ratio);
-    const int thick = RingThickness(unfocused.copy(scaled), focused.copy(scaled));
-    qInfo("tab bar focus ring %d px thick (best %.2f:1)", thick,
-          BestChange(unfocused, focused, windowColour));
+    // One Tab key first: from then on the window shows its focus as moved
+    // by the keyboard, as it does for a user.
+    QWidget* start = Control(window, IDC_DIGIT5);
+    QTest::keyClick(start, Qt::Key_Tab);
+    QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    std::vector<QWidget*> focusable = window.Controls(window.Tabs()->currentIndex())->TabOrder();
+    focusable.push_back(bar);
+    const auto inDevicePixels = [ratio](const QRect& logical) {
+        return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toRect();
+    };
+    const int needed = static_cast<int>(std::floor(2 * ratio + 1e-9));
+    const QString shots = qEnvironmentVariable("SKELMAR_SCREENSHOT_DIR");
+    QStringList weak;
+    QImage withoutFocus;
+    for (QWidget* control : focusable) {
+        // Without the focus: the focus on the tab bar, or, for the tab bar's
+        // own, on the page.
+        QWidget* elsewhere = control == bar ? start : bar;
+        if (withoutFocus.isNull() || control == bar) {
+            elsewhere->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            withoutFocus = Grabbed(window);
+        }
+        control->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), control);
+        const QImage withFocus = Grabbed(window);
+        const QRect place =
+            control == bar ? QRect(bar->mapTo(&window, bar->tabRect(bar->currentIndex()).topLeft()),
+                                   bar->tabRect(bar->currentIndex()).size())
+                           : QRect(control->mapTo(&window, QPoint()), control->size());
+        // Where a ring around it may lie: a few pixels beyond its edges.
+        const QRect region = inDevicePixels(place.adjusted(-6, -6, 6, 6)) & withFocus.rect();
+        const SeenRing ring = RingSeen(withoutFocus.copy(region), withFocus.copy(region));
+        const QString name = control == bar ? QStringLiteral("tab bar") : control->objectName();
+        qInfo("%s focus ring %d px thick at 3:1 (%.2f:1, %s)", qPrintable(name), ring.thickness,
+              ring.contrast, qPrintable(ring.where));
+        if (ring.thickness < needed) {
+            weak << QStringLiteral("%1: %2 px at 3:1 on its %3 (%4:1)")
+                        .arg(name)
+                        .arg(ring.thickness)
+                        .arg(ring.where)
+                        .arg(ring.contrast, 0, 'f', 2);
+        }
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                                    .replace(QLatin1Char(' '), QLatin1Char('-'));
+            withFocus.save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, tag).arg(ratio).arg(name));
+        }
+    }
+    QVERIFY2(weak.isEmpty(), qPrintable(QStringLiteral("focus rings under %1 px: %2")
+                                            .arg(needed)
+                                            .arg(weak.join(QStringLiteral("; ")))));
 
     // Every tab's label against its tab, the tabs not shown included.
     for (int i = 0; i < bar->count(); ++i) {
