@@ -132,9 +132,9 @@ class PageView {
             if (frame.caption) {
                 const id = `frame-${index}-${frameNodes.size}`;
                 frameNode.append(element("span", { class: "legend", id }, frame.caption));
-                toolbars.push({ frameNode, label: { id } });
+                toolbars.push({ frame, frameNode, label: { id } });
             } else {
-                toolbars.push({ frameNode, label: { text: frame.accessibleName || this.texts.caption } });
+                toolbars.push({ frame, frameNode, label: { text: frame.accessibleName || this.texts.caption } });
             }
             frameNode.append(element("div", { class: "frame-line", "aria-hidden": "true" }));
             frameNodes.set(frame, frameNode);
@@ -164,8 +164,10 @@ class PageView {
             }
         }
         this.orderPanel(panel, frameNodes);
-        for (const { frameNode, label } of toolbars) {
-            makeToolbar(frameNode, label);
+        // The arrow keys move as the frame's buttons are seen: mirrored right
+        // to left, but not in the keypad, whose keys keep their order.
+        for (const { frame, frameNode, label } of toolbars) {
+            makeToolbar(frameNode, label, (key) => this.core.arrowStep(key, frame.rowRightToLeft));
         }
         return panel;
     }
@@ -329,13 +331,21 @@ class PageView {
         const sideBySide = available / (this.texts.tabs[0].size[2] + 2 * kMarginUnits);
         const stacked = sideBySide < kMinUnitX;
         let x = Math.min(sideBySide, full);
+        // The column with the tape beside the keys wherever it fits with
+        // targets of full size, else the narrow one (its keys wider, the tape
+        // under them), both the core's.
+        let narrow = false;
         if (stacked) {
             // Somewhat larger on a tablet, smaller only where the screen is
             // narrower than the targets need; the page's frame (a pixel each
             // side) and a pixel to spare.
-            x = Math.min((available - 4) / this.texts.tabs[0].stackedSize[2], 1.25 * full);
+            const column = (available - 4) / this.texts.tabs[0].stackedSize[2];
+            narrow = column < kMinUnitX;
+            x = Math.min(column, 1.25 * full);
         }
-        const tallest = Math.max(...this.texts.tabs.map((tab) => tab.stackedSize[3]));
+        const arrangement = narrow ? "narrow" : stacked ? "stacked" : "place";
+        const sizeOf = (tab) => (narrow ? tab.narrowSize : stacked ? tab.stackedSize : tab.size);
+        const tallest = Math.max(...this.texts.tabs.map((tab) => sizeOf(tab)[3]));
         if (stacked && tallest * Math.max(x * ratio, kMinUnitY) > document.documentElement.clientHeight) {
             // A short screen (a phone held sideways): no larger than the
             // font's own units, so that the display and the keys below it
@@ -346,6 +356,7 @@ class PageView {
         const fontScale = x / natural.x;
         const root = this.root;
         root.classList.toggle("stacked", stacked);
+        root.classList.toggle("narrow", narrow);
         root.style.setProperty("--font-scale", String(fontScale));
         this.fitTabs();
         if (stacked) {
@@ -360,12 +371,12 @@ class PageView {
         root.style.setProperty("--margin", stacked ? "0px" : `${Math.round(kMarginUnits * x)}px`);
         const px = (units, unit) => Math.round(units * unit);
         for (const panel of this.panels) {
-            const [, , cx, cy] = stacked ? panel.page.stackedSize : panel.page.size;
+            const [, , cx, cy] = sizeOf(panel.page);
             panel.node.style.width = `${px(cx, x)}px`;
             panel.node.style.height = `${px(cy, y)}px`;
             const origin = new Map();
             for (const entry of panel.placed) {
-                const [left, top, width, height] = stacked ? entry.control.stacked : entry.control.place;
+                const [left, top, width, height] = entry.control[arrangement];
                 // Each size rounded on its own, so that equal controls stay
                 // equal (and no 11-unit key falls below 24 pixels).
                 const box = { left: px(left, x), top: px(top, y), width: px(width, x), height: px(height, y) };
@@ -538,8 +549,12 @@ class PageView {
         // The core's tab, not the one last drawn: two presses within a frame
         // move two tabs.
         const current = this.core.tab();
-        const target = { ArrowRight: (current + 1) % count, ArrowLeft: (current + count - 1) % count,
-                         Home: 0, End: count - 1 }[event.key];
+        // The row's next tab is on its left in a right-to-left page (the
+        // core's rule, as in the toolbars); Up and Down are not the row's.
+        const step = event.key === "ArrowLeft" || event.key === "ArrowRight"
+                         ? this.core.arrowStep(event.key, this.translation.dir === "rtl")
+                         : 0;
+        const target = step !== 0 ? (current + step + count) % count : { Home: 0, End: count - 1 }[event.key];
         if (target === undefined || event.altKey || event.ctrlKey || event.metaKey) {
             return;
         }

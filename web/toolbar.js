@@ -2,11 +2,10 @@
 // used, at first the first), the arrow keys, Home and End moving among its
 // buttons. A screen reader types into a toolbar's buttons rather than reading
 // the page, so the calculator gets every key typed on them. Radio buttons keep
-// their own arrow keys, which check the next unit.
-const kNext = new Set(["ArrowRight", "ArrowDown"]);
-const kPrevious = new Set(["ArrowLeft", "ArrowUp"]);
-
-export function makeToolbar(node, label) {
+// their own arrow keys, which check the next unit. `arrowStep(key)` says where
+// an arrow key moves among the buttons as they are seen (1 to the next, -1 to
+// the previous, 0 for no arrow): the core's rule.
+export function makeToolbar(node, label, arrowStep) {
     node.setAttribute("role", "toolbar");
     if (label.id !== undefined) {
         node.setAttribute("aria-labelledby", label.id);
@@ -31,13 +30,7 @@ export function makeToolbar(node, label) {
         }
         const all = buttons();
         const at = all.indexOf(event.target);
-        // Left is towards the start in a left-to-right page, the end in a
-        // right-to-left one.
-        const rtl = getComputedStyle(node).direction === "rtl";
-        let step = kNext.has(event.key) ? 1 : kPrevious.has(event.key) ? -1 : 0;
-        if (rtl && (event.key === "ArrowLeft" || event.key === "ArrowRight")) {
-            step = -step;
-        }
+        const step = arrowStep(event.key);
         let to;
         if (step !== 0) {
             to = all[(at + step + all.length) % all.length];

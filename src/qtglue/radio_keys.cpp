@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include "res/layout.h"
+
 namespace skelmar::qtglue {
 
 namespace {
@@ -33,24 +35,25 @@ class ArrowKeys : public QObject {
         if (button == nullptr || at < 0 || row.size() < 2) {
             return false;
         }
-        const bool mirrored = button->isRightToLeft();
-        int step = 0;
+        Arrow arrow{};
         switch (key->key()) {
             case Qt::Key_Down:
-                step = 1;
+                arrow = Arrow::kDown;
                 break;
             case Qt::Key_Up:
-                step = -1;
+                arrow = Arrow::kUp;
                 break;
             case Qt::Key_Right:
-                step = mirrored ? -1 : 1;
+                arrow = Arrow::kRight;
                 break;
             case Qt::Key_Left:
-                step = mirrored ? 1 : -1;
+                arrow = Arrow::kLeft;
                 break;
             default:
                 return false;
         }
+        const int step = RowStep(
+            arrow, button->isRightToLeft() ? Direction::kRightToLeft : Direction::kLeftToRight);
         // The next enabled button, round at the row's ends.
         for (qsizetype i = 1; i < row.size(); ++i) {
             QAbstractButton* next = row[(at + step * i + row.size() * i) % row.size()];

@@ -19,7 +19,10 @@ namespace {
 // and the memory keys side by side in one row, and the digit pad with "=" as
 // a fifth column of four rows' height, the tape beside it. Keys are large
 // enough for a finger at the page's smallest unit (44 CSS px on a 360 px wide
-// screen); everything else keeps its height.
+// screen); everything else keeps its height. The narrow column, for a screen
+// narrower than the column at that unit, has the digit pad across the column
+// and the tape under it: its keys stay a finger wide down to 6/7 of the unit
+// (a screen 320 px wide, less the 15 px of a desktop browser's scroll bar).
 constexpr int kSplitX = 162;
 constexpr int kStackedWidth = 161;
 constexpr int kColumnX = 1;
@@ -37,8 +40,24 @@ constexpr int kKeyTop = 6;
 constexpr int kKeySide = 3;
 constexpr int kKeyGap = 2;
 constexpr int kKeyHeight = 19;
-constexpr int kRowKeyWidth = 22;  // the clear and memory keys
-constexpr int kPadKeyWidth = 20;  // the digit pad's
+
+// The widths of the keys, and where the tape stands.
+struct KeypadShape {
+    // The clear and memory keys: their width, the room between them and
+    // from their frame's line to the first and last.
+    int rowKeyWidth;
+    int rowKeyGap;
+    int rowKeySide;
+    int padKeyWidth;  // the digit pad's
+    bool tapeBelow;
+};
+constexpr KeypadShape kBesideTape{22, kKeyGap, kKeySide, 20, false};
+// The two rows of three keys closer together and the pad's five columns fill
+// the column's 159.
+constexpr KeypadShape kAboveTape{24, 1, 2, 29, true};
+// Under the digit pad, three of the tape's lines (8 units each) and its
+// border.
+constexpr int kTapeBelowHeight = 26;
 // The template's digit pad: columns 15 units apart from x = 169, rows 17
 // from y = 65.
 constexpr int kPadX = 169;
@@ -146,44 +165,61 @@ int BlockTop(const std::vector<StackedFrame>& frames) {
     return frames.empty() ? 1 : frames.back().box.y + frames.back().box.cy + 1;
 }
 
+const KeypadShape& ShapeOf(Arrangement arrangement) {
+    return arrangement == Arrangement::kStackedNarrow ? kAboveTape : kBesideTape;
+}
+
 // The keypad's frames in the template: clear keys at y = 7, memory keys at
 // 32, the digit pad at 57.
-Box StackedKeypadFrame(int templateY, int top) {
+Box StackedKeypadFrame(int templateY, int top, const KeypadShape& shape) {
     const int rowTop = top + kDisplayHeight - 2;
     const int rowFrameHeight = kKeyTop + kKeyHeight + kKeySide;
-    const int rowFrameWidth = 2 * kKeySide + 3 * kRowKeyWidth + 2 * kKeyGap;
+    const int rowFrameWidth = 2 * shape.rowKeySide + 3 * shape.rowKeyWidth + 2 * shape.rowKeyGap;
     if (templateY < 32) {
         return {kColumnX, rowTop, rowFrameWidth, rowFrameHeight};
     }
     if (templateY < 57) {
         return {kColumnX + kColumnWidth - rowFrameWidth, rowTop, rowFrameWidth, rowFrameHeight};
     }
-    return {kColumnX, rowTop + rowFrameHeight - 1, 2 * kKeySide + 5 * kPadKeyWidth + 4 * kKeyGap,
+    return {kColumnX, rowTop + rowFrameHeight - 1,
+            2 * kKeySide + 5 * shape.padKeyWidth + 4 * kKeyGap,
             kKeyTop + kPadRows * kKeyHeight + (kPadRows - 1) * kKeyGap + kKeySide};
 }
 
-Box StackedKey(const PageTemplate& page, const ControlTemplate& key, int top) {
+Box StackedKey(const PageTemplate& page, const ControlTemplate& key, int top,
+               const KeypadShape& shape) {
     const ControlTemplate* frame = HoldingFrame(page, key);
-    const Box holder = StackedKeypadFrame(frame != nullptr ? frame->y : kPadY, top);
+    const Box holder = StackedKeypadFrame(frame != nullptr ? frame->y : kPadY, top, shape);
     const int y = holder.y + kKeyTop;
     if (key.y < kPadY) {
         // A row of three, 20 units apart in the template.
         const int column = (key.x - kPadX) / 20;
-        return {holder.x + kKeySide + column * (kRowKeyWidth + kKeyGap), y, kRowKeyWidth,
-                kKeyHeight};
+        return {holder.x + shape.rowKeySide + column * (shape.rowKeyWidth + shape.rowKeyGap), y,
+                shape.rowKeyWidth, kKeyHeight};
     }
     const int row = (key.y - kPadY) / kPadRow;
     if (row >= kPadRows) {
         // "=", under the last column: a column of its own, all rows high.
-        return {holder.x + kKeySide + kPadRows * (kPadKeyWidth + kKeyGap), y, kPadKeyWidth,
-                kPadRows * kKeyHeight + (kPadRows - 1) * kKeyGap};
+        return {holder.x + kKeySide + kPadRows * (shape.padKeyWidth + kKeyGap), y,
+                shape.padKeyWidth, kPadRows * kKeyHeight + (kPadRows - 1) * kKeyGap};
     }
     const int column = (key.x - kPadX) / kPadColumn;
-    return {holder.x + kKeySide + column * (kPadKeyWidth + kKeyGap),
-            y + row * (kKeyHeight + kKeyGap), kPadKeyWidth, kKeyHeight};
+    return {holder.x + kKeySide + column * (shape.padKeyWidth + kKeyGap),
+            y + row * (kKeyHeight + kKeyGap), shape.padKeyWidth, kKeyHeight};
 }
 
-Box Stacked(const PageTemplate& page, const ControlTemplate& control) {
+// The tape: beside the digit pad from its frame's line down, or under the
+// pad across the column.
+Box StackedTape(int top, const KeypadShape& shape) {
+    const Box pad = StackedKeypadFrame(kPadY, top, shape);
+    if (shape.tapeBelow) {
+        return {kColumnX, pad.y + pad.cy + 1, kColumnWidth, kTapeBelowHeight};
+    }
+    const int x = pad.x + pad.cx + 1;
+    return {x, pad.y + 4, kColumnX + kColumnWidth - x, pad.cy - 4};
+}
+
+Box Stacked(const PageTemplate& page, const ControlTemplate& control, const KeypadShape& shape) {
     const Box box{control.x, control.y, control.cx, control.cy};
     if (box.x < kSplitX && box.x + box.cx > kSplitX) {
         // Spans both halves (the About text): centred in the column, at its
@@ -207,18 +243,15 @@ Box Stacked(const PageTemplate& page, const ControlTemplate& control) {
     }
     const int top = BlockTop(frames);
     if (control.kind == ControlKind::PushButton && IsKeypadKey(control.id)) {
-        return StackedKey(page, control, top);
+        return StackedKey(page, control, top, shape);
     }
     if (control.kind == ControlKind::GroupBox) {
-        return StackedKeypadFrame(control.y, top);
+        return StackedKeypadFrame(control.y, top, shape);
     }
     if (control.id == IDC_DISPLAY) {
         return {kColumnX, top, kColumnWidth, kDisplayHeight};
     }
-    // The tape, beside the digit pad, from its frame's line down.
-    const Box pad = StackedKeypadFrame(kPadY, top);
-    const int x = pad.x + pad.cx + 1;
-    return {x, pad.y + 4, kColumnX + kColumnWidth - x, pad.cy - 4};
+    return StackedTape(top, shape);
 }
 
 // The box around the keypad's keys and the frames holding them, or nothing
@@ -257,19 +290,42 @@ Box PageBox(const PageTemplate& page, Arrangement arrangement) {
     if (arrangement == Arrangement::kSideBySide) {
         return {0, 0, page.cx, page.cy};
     }
+    const KeypadShape& shape = ShapeOf(arrangement);
     if (!HasRightHalf(page)) {
         if (page.controls.empty()) {
             return {0, 0, kStackedWidth, page.cy};
         }
         int bottom = 0;
         for (const ControlTemplate& control : page.controls) {
-            const Box box = Stacked(page, control);
+            const Box box = Stacked(page, control, shape);
             bottom = std::max(bottom, box.y + box.cy);
         }
         return {0, 0, kStackedWidth, bottom + kTextMargin};
     }
-    const Box pad = StackedKeypadFrame(kPadY, BlockTop(QuantityFrames(page)));
-    return {0, 0, kStackedWidth, pad.y + pad.cy + 1};
+    const int top = BlockTop(QuantityFrames(page));
+    const Box pad = StackedKeypadFrame(kPadY, top, shape);
+    const Box tape = StackedTape(top, shape);
+    return {0, 0, kStackedWidth, std::max(pad.y + pad.cy, tape.y + tape.cy) + 1};
+}
+
+int RowStep(Arrow arrow, Direction direction) {
+    const int forward = direction == Direction::kRightToLeft ? -1 : 1;
+    switch (arrow) {
+        case Arrow::kRight:
+            return forward;
+        case Arrow::kLeft:
+            return -forward;
+        case Arrow::kDown:
+            return 1;
+        case Arrow::kUp:
+            return -1;
+    }
+    return 0;
+}
+
+Direction RowDirection(const PageTemplate& page, const ControlTemplate& frame,
+                       Direction direction) {
+    return InKeypadBlock(page, frame) ? Direction::kLeftToRight : direction;
 }
 
 const ControlTemplate* HoldingFrame(const PageTemplate& page, const ControlTemplate& control) {
@@ -293,9 +349,9 @@ bool InKeypadBlock(const PageTemplate& page, const ControlTemplate& control) {
 
 Box PlaceOf(const PageTemplate& page, const ControlTemplate& control, Direction direction,
             Arrangement arrangement) {
-    const bool stacked = arrangement == Arrangement::kStacked;
+    const bool stacked = arrangement != Arrangement::kSideBySide;
     const auto arranged = [&](const ControlTemplate& c) {
-        return stacked ? Stacked(page, c) : Box{c.x, c.y, c.cx, c.cy};
+        return stacked ? Stacked(page, c, ShapeOf(arrangement)) : Box{c.x, c.y, c.cx, c.cy};
     };
     Box place = arranged(control);
     if (direction == Direction::kLeftToRight) {

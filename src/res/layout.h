@@ -22,8 +22,11 @@ enum class Direction { kLeftToRight, kRightToLeft };
 // Side by side is the template's own arrangement. Stacked is one column for
 // a screen too narrow for both halves (a phone held upright): the quantity's
 // frames, then the calculator block (display, keypad with keys large enough
-// for a finger, tape) below them, with no blank band between.
-enum class Arrangement { kSideBySide, kStacked };
+// for a finger, tape beside the digit pad) below them, with no blank band
+// between. Stacked narrow is the same column for a screen narrower still,
+// where five keys for a finger and the tape do not fit side by side: the
+// digit pad across the column, its keys wider, and the tape under it.
+enum class Arrangement { kSideBySide, kStacked, kStackedNarrow };
 
 // The page's size in `arrangement`.
 Box PageBox(const PageTemplate& page, Arrangement arrangement);
@@ -34,6 +37,20 @@ Box PageBox(const PageTemplate& page, Arrangement arrangement);
 // in that order.
 Box PlaceOf(const PageTemplate& page, const ControlTemplate& control, Direction direction,
             Arrangement arrangement = Arrangement::kSideBySide);
+
+// An arrow key pressed in a row of controls that it moves the focus along (a
+// frame's buttons, a group's radio buttons, the tabs).
+enum class Arrow { kLeft, kRight, kUp, kDown };
+
+// Where `arrow` moves in such a row: 1 to the next control, -1 to the
+// previous. Down and Up go by the row's order; Left and Right as the row is
+// seen, so in a mirrored (right-to-left) row Left goes to the next.
+int RowStep(Arrow arrow, Direction direction);
+
+// The direction the controls of `frame` are seen in, in a page of
+// `direction`: the page's, but left to right in the keypad's frames, whose
+// keys keep their order (see PlaceOf).
+Direction RowDirection(const PageTemplate& page, const ControlTemplate& frame, Direction direction);
 
 // The group box that holds `control`: the smallest that contains it whole,
 // or nullptr. A screen reader names a radio group by this frame's caption.

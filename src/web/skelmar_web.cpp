@@ -80,8 +80,15 @@ void AppendControl(Json& out, const PageTemplate& page, const ControlTemplate& c
     AppendBox(out, PlaceOf(page, control, direction, Arrangement::kSideBySide));
     out.Key("stacked");
     AppendBox(out, PlaceOf(page, control, direction, Arrangement::kStacked));
+    out.Key("narrow");
+    AppendBox(out, PlaceOf(page, control, direction, Arrangement::kStackedNarrow));
     const ControlTemplate* frame = HoldingFrame(page, control);
     out.Key("frame").Number(frame != nullptr ? frame - page.controls.data() : -1);
+    if (control.kind == ControlKind::GroupBox) {
+        // How the arrow keys move among its buttons.
+        out.Key("rowRightToLeft")
+            .Bool(RowDirection(page, control, direction) == Direction::kRightToLeft);
+    }
     out.Key("groupStart").Bool(control.groupStart);
     out.Key("tabStop").Bool(control.tabStop);
     out.Key("disabled").Bool(control.disabled);
@@ -133,6 +140,8 @@ std::string Layout(bool rightToLeft, const emscripten::val& lookUp) {
         AppendBox(out, PageBox(page, Arrangement::kSideBySide));
         out.Key("stackedSize");
         AppendBox(out, PageBox(page, Arrangement::kStacked));
+        out.Key("narrowSize");
+        AppendBox(out, PageBox(page, Arrangement::kStackedNarrow));
         out.Key("controls").Open('[');
         for (const ControlTemplate& control : page.controls) {
             AppendControl(out, page, control, direction, translated);
@@ -240,7 +249,8 @@ std::string Checked() {
 }
 
 // The rules the page leaves to the core: a key press offered to the shown
-// page, a paste read in the browser's locale, the language chosen.
+// page, a paste read in the browser's locale, the language chosen, where an
+// arrow key moves.
 bool OfferKeyPress(const KeyPress& key) {
     return OfferKey(
         key, [](const pagekit::Message& msg) { return ActivePage().PreTranslateMessage(msg); });
@@ -249,6 +259,22 @@ bool OfferKeyPress(const KeyPress& key) {
 bool PasteInBrowserLocale(const std::string& text, const NumberSymbols& symbols) {
     CSkelmarBasePropertyPage* calc = Surface().App().ActiveCalculatorPage();
     return calc != nullptr && PasteInLocale(*calc, text, symbols);
+}
+
+// Where an arrow key (KeyboardEvent.key) moves in a row of the page's
+// controls seen in that direction: 1, -1, or 0 for a key that is no arrow.
+int ArrowStep(const std::string& key, bool rightToLeft) {
+    static const std::map<std::string, Arrow, std::less<>> kArrows = {
+        {"ArrowLeft", Arrow::kLeft},
+        {"ArrowRight", Arrow::kRight},
+        {"ArrowUp", Arrow::kUp},
+        {"ArrowDown", Arrow::kDown},
+    };
+    const auto found = kArrows.find(key);
+    if (found == kArrows.end()) {
+        return 0;
+    }
+    return RowStep(found->second, rightToLeft ? Direction::kRightToLeft : Direction::kLeftToRight);
 }
 
 std::string ChooseBrowserLanguage(const emscripten::val& wanted, const emscripten::val& available) {
@@ -278,6 +304,7 @@ EMSCRIPTEN_BINDINGS(skelmar_rules) {
     emscripten::function("offerKey", &web::OfferKeyPress);
     emscripten::function("pasteInLocale", &web::PasteInBrowserLocale);
     emscripten::function("chooseLanguage", &web::ChooseBrowserLanguage);
+    emscripten::function("arrowStep", &web::ArrowStep);
 }
 
 EMSCRIPTEN_BINDINGS(skelmar) {

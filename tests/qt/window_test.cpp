@@ -65,6 +65,8 @@ class WindowTest : public QObject {
     void altitudeUnitsByKeyboard();
     void arrowsMoveTheCheckWithinARow_data();
     void arrowsMoveTheCheckWithinARow();
+    void tabBarArrowsMoveAsTheRowIsSeen_data();
+    void tabBarArrowsMoveAsTheRowIsSeen();
     void newestDigitStaysInSight();
     void shortcutsDoNotStealPageKeys();
     void tabChangesCarryDisplayTapeAndOperation();
@@ -500,6 +502,53 @@ void WindowTest::arrowsMoveTheCheckWithinARow() {
     if (tab == kWindTab) {
         QVERIFY(page.IsChecked(IDC_FAHRENHEIT));
     }
+}
+
+void WindowTest::tabBarArrowsMoveAsTheRowIsSeen_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("shown");  // after each press, from the first tab
+    using skelmar::kPressureTab;
+    using skelmar::kTemperatureTab;
+    using skelmar::kWindTab;
+    QTest::newRow("left to right")
+        << Qt::LeftToRight << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}
+        << QList<int>{kWindTab, kPressureTab, kWindTab};
+    QTest::newRow("mirrored") << Qt::RightToLeft
+                              << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Right}
+                              << QList<int>{kWindTab, kPressureTab, kWindTab};
+    QTest::newRow("mirrored, right from the first")
+        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << QList<int>{kTemperatureTab};
+}
+
+void WindowTest::tabBarArrowsMoveAsTheRowIsSeen() {
+    // As in the page's tab list: right to left the tab row is mirrored, and
+    // Left goes to the next tab, which stands on the left of the one before.
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, shown);
+    using namespace skelmar;
+    QGuiApplication::setLayoutDirection(direction);
+    ClickTab(m_session->window, kTemperatureTab);
+    QTabBar* bar = m_session->window.Tabs()->tabBar();
+    bar->setFocus(Qt::TabFocusReason);
+    QList<int> reached;
+    QStringList wrongSide;
+    for (const int key : keys) {
+        const int from = m_session->window.Tabs()->currentIndex();
+        Type({Combined(static_cast<Qt::Key>(key))});
+        const int to = m_session->window.Tabs()->currentIndex();
+        reached << to;
+        const bool leftward = bar->tabRect(to).center().x() < bar->tabRect(from).center().x();
+        if (to != from && leftward != (key == Qt::Key_Left)) {
+            wrongSide << QStringLiteral("%1 to %2").arg(from).arg(to);
+        }
+    }
+    const bool mirrored = bar->isRightToLeft();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(mirrored, direction == Qt::RightToLeft);
+    QCOMPARE(reached, shown);
+    QCOMPARE(wrongSide, QStringList());
 }
 
 void WindowTest::newestDigitStaysInSight() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct PlaceCase {
 // under them at 99; the clear and memory keys in one row; the digit pad
 // below, from 136, its keys 20 x 19, "=" a fifth column four rows high, the
 // tape beside it. Mirrored, the pad's frame goes to 161 - 1 - 114 = 46.
+// Stacked narrow: the clear and memory keys 24 wide, 25 apart, 2 inside their
+// frames (78 wide: the memory keys' at 82); the digit pad across the column
+// (keys 29 wide, 31 apart), the tape under it from 228, 26 high.
 TEST(Layout, PlacesMirrorThePageButKeepTheKeypadLeftToRight) {
     using enum Direction;
     using enum Arrangement;
@@ -82,6 +86,21 @@ TEST(Layout, PlacesMirrorThePageButKeepTheKeypadLeftToRight) {
         {"C, stacked and mirrored", IDC_CLEAR, kRightToLeft, kStacked, {87, 115, 22, 19}},
         {"MC, stacked and mirrored", IDC_MEMORY_CLEAR, kRightToLeft, kStacked, {4, 115, 22, 19}},
         {"tape, stacked and mirrored", IDC_TAPE, kRightToLeft, kStacked, {1, 140, 44, 87}},
+        {"display, narrow", IDC_DISPLAY, kLeftToRight, kStackedNarrow, {1, 99, 159, 12}},
+        {"C, narrow", IDC_CLEAR, kLeftToRight, kStackedNarrow, {3, 115, 24, 19}},
+        {"MS, narrow", IDC_MEMORY_STORE, kLeftToRight, kStackedNarrow, {134, 115, 24, 19}},
+        {"7, narrow", IDC_DIGIT7, kLeftToRight, kStackedNarrow, {4, 142, 29, 19}},
+        {"/, narrow", IDC_DIVIDE, kLeftToRight, kStackedNarrow, {97, 205, 29, 19}},
+        {"=, narrow", IDC_EQUALS, kLeftToRight, kStackedNarrow, {128, 142, 29, 82}},
+        {"tape, narrow", IDC_TAPE, kLeftToRight, kStackedNarrow, {1, 228, 159, 26}},
+        {"7, narrow and mirrored", IDC_DIGIT7, kRightToLeft, kStackedNarrow, {4, 142, 29, 19}},
+        {"C, narrow and mirrored", IDC_CLEAR, kRightToLeft, kStackedNarrow, {84, 115, 24, 19}},
+        {"MC, narrow and mirrored",
+         IDC_MEMORY_CLEAR,
+         kRightToLeft,
+         kStackedNarrow,
+         {3, 115, 24, 19}},
+        {"tape, narrow and mirrored", IDC_TAPE, kRightToLeft, kStackedNarrow, {1, 228, 159, 26}},
     };
     const PageTemplate& page = Page(IDD_TEMPERATURE);
     for (const PlaceCase& c : cases) {
@@ -98,7 +117,8 @@ TEST(Layout, PlacesMirrorThePageButKeepTheKeypadLeftToRight) {
 TEST(Layout, EveryMirroredPlaceStaysOnThePageAndKeypadRowsKeepTheirOrder) {
     for (const int id : {IDD_TEMPERATURE, IDD_WIND, IDD_PRESSURE, IDD_PRECIPITATION, IDD_ABOUT}) {
         const PageTemplate& page = Page(id);
-        for (const Arrangement arrangement : {Arrangement::kSideBySide, Arrangement::kStacked}) {
+        for (const Arrangement arrangement :
+             {Arrangement::kSideBySide, Arrangement::kStacked, Arrangement::kStackedNarrow}) {
             const Box size = PageBox(page, arrangement);
             for (const ControlTemplate& control : page.controls) {
                 const Box box = PlaceOf(page, control, Direction::kRightToLeft, arrangement);
@@ -129,6 +149,10 @@ TEST(Layout, StackedPageIsOneColumnAsHighAsItsRows) {
     EXPECT_EQ(PageBox(Page(IDD_WIND), Arrangement::kStacked), (Box{0, 0, 161, 249}));
     EXPECT_EQ(PageBox(Page(IDD_PRECIPITATION), Arrangement::kStacked), (Box{0, 0, 161, 153}));
     EXPECT_EQ(PageBox(Page(IDD_ABOUT), Arrangement::kStacked), (Box{0, 0, 161, 83}));
+    // The narrow column: the tape's 26 and a unit under the keypad.
+    EXPECT_EQ(PageBox(Page(IDD_TEMPERATURE), Arrangement::kStackedNarrow), (Box{0, 0, 161, 255}));
+    EXPECT_EQ(PageBox(Page(IDD_PRECIPITATION), Arrangement::kStackedNarrow), (Box{0, 0, 161, 180}));
+    EXPECT_EQ(PageBox(Page(IDD_ABOUT), Arrangement::kStackedNarrow), (Box{0, 0, 161, 83}));
     // A row spreads over its frame, a lone button up to 1.6 times its width.
     const PageTemplate& wind = Page(IDD_WIND);
     const auto stacked = [&](int id) {
@@ -153,49 +177,84 @@ bool Holds(const Box& outer, const Box& inner) {
            inner.y + inner.cy <= outer.y + outer.cy;
 }
 
-// What a phone needs of the column, on every page and both directions: no
+// What a phone needs of both columns, on every page and both directions: no
 // two controls on each other, each inside its frame, keys large enough for a
-// finger at the page's smallest unit (20 x 19 units make 44 x 45 CSS px on a
-// screen 360 px wide), and no blank band higher than a row of buttons
-// between one row of controls and the next.
+// finger (20 x 19 units make 44 x 45 CSS px on a screen 360 px wide; the
+// narrow column's 24 x 19 make 45 x 45 on one 320 px wide with a scroll bar
+// of 15 px beside it), and no blank band higher than a row of buttons between
+// one row of controls and the next.
 TEST(Layout, StackedColumnHasNoOverlapLargeKeysAndNoBlankBand) {
+    const std::pair<Arrangement, int> columns[] = {{Arrangement::kStacked, 20},
+                                                   {Arrangement::kStackedNarrow, 24}};
     for (const int id : {IDD_TEMPERATURE, IDD_WIND, IDD_PRESSURE, IDD_PRECIPITATION}) {
         const PageTemplate& page = Page(id);
-        for (const Direction direction : {Direction::kLeftToRight, Direction::kRightToLeft}) {
-            const auto place = [&](const ControlTemplate& c) {
-                return PlaceOf(page, c, direction, Arrangement::kStacked);
-            };
-            std::vector<std::pair<int, int>> rows;
-            for (const ControlTemplate& a : page.controls) {
-                const ControlTemplate* frame = HoldingFrame(page, a);
-                if (frame != nullptr) {
-                    EXPECT_TRUE(Holds(place(*frame), place(a)))
-                        << page.caption << ' ' << a.name << " outside its frame";
-                }
-                if (a.kind == ControlKind::GroupBox) {
-                    continue;
-                }
-                rows.emplace_back(place(a).y, place(a).y + place(a).cy);
-                if (a.kind == ControlKind::PushButton && IsKeypadKey(a.id)) {
-                    EXPECT_GE(place(a).cx, 20) << page.caption << ' ' << a.name;
-                    EXPECT_GE(place(a).cy, 19) << page.caption << ' ' << a.name;
-                }
-                for (const ControlTemplate& b : page.controls) {
-                    if (&b < &a && b.kind != ControlKind::GroupBox) {
-                        EXPECT_FALSE(Overlap(place(a), place(b)))
-                            << page.caption << ' ' << a.name << " on " << b.name;
+        for (const auto& column : columns) {
+            const Arrangement arrangement = column.first;
+            const int keyWidth = column.second;
+            for (const Direction direction : {Direction::kLeftToRight, Direction::kRightToLeft}) {
+                const auto place = [&](const ControlTemplate& c) {
+                    return PlaceOf(page, c, direction, arrangement);
+                };
+                std::vector<std::pair<int, int>> rows;
+                for (const ControlTemplate& a : page.controls) {
+                    const ControlTemplate* frame = HoldingFrame(page, a);
+                    if (frame != nullptr) {
+                        EXPECT_TRUE(Holds(place(*frame), place(a)))
+                            << page.caption << ' ' << a.name << " outside its frame";
+                    }
+                    if (a.kind == ControlKind::GroupBox) {
+                        continue;
+                    }
+                    rows.emplace_back(place(a).y, place(a).y + place(a).cy);
+                    if (a.kind == ControlKind::PushButton && IsKeypadKey(a.id)) {
+                        EXPECT_GE(place(a).cx, keyWidth) << page.caption << ' ' << a.name;
+                        EXPECT_GE(place(a).cy, 19) << page.caption << ' ' << a.name;
+                    }
+                    for (const ControlTemplate& b : page.controls) {
+                        if (&b < &a && b.kind != ControlKind::GroupBox) {
+                            EXPECT_FALSE(Overlap(place(a), place(b)))
+                                << page.caption << ' ' << a.name << " on " << b.name;
+                        }
                     }
                 }
+                std::sort(rows.begin(), rows.end());
+                int reached = 0;
+                for (const auto& [top, bottom] : rows) {
+                    EXPECT_LE(top - reached, 14) << page.caption << ": blank above " << top;
+                    reached = std::max(reached, bottom);
+                }
+                EXPECT_LE(PageBox(page, arrangement).cy - reached, 14) << page.caption;
             }
-            std::sort(rows.begin(), rows.end());
-            int reached = 0;
-            for (const auto& [top, bottom] : rows) {
-                EXPECT_LE(top - reached, 14) << page.caption << ": blank above " << top;
-                reached = std::max(reached, bottom);
-            }
-            EXPECT_LE(PageBox(page, Arrangement::kStacked).cy - reached, 14) << page.caption;
         }
     }
+}
+
+// The arrow keys along a row: Left and Right as the row is seen, so mirrored
+// right to left; Up and Down by the row's order either way. The keypad's
+// frames are seen left to right in every page, as their keys keep their
+// order.
+TEST(Layout, ArrowKeysMoveAlongARowAsItIsSeen) {
+    using enum Arrow;
+    using enum Direction;
+    const std::tuple<Arrow, Direction, int> cases[] = {
+        {kRight, kLeftToRight, 1}, {kLeft, kLeftToRight, -1}, {kRight, kRightToLeft, -1},
+        {kLeft, kRightToLeft, 1},  {kDown, kLeftToRight, 1},  {kUp, kLeftToRight, -1},
+        {kDown, kRightToLeft, 1},  {kUp, kRightToLeft, -1},
+    };
+    for (const auto& [arrow, direction, step] : cases) {
+        EXPECT_EQ(RowStep(arrow, direction), step)
+            << static_cast<int>(arrow) << ' ' << static_cast<int>(direction);
+    }
+    const PageTemplate& page = Page(IDD_TEMPERATURE);
+    for (const int key : {IDC_DIGIT7, IDC_CLEAR, IDC_MEMORY_STORE}) {
+        const ControlTemplate& keys = *HoldingFrame(page, Control(page, key));
+        EXPECT_EQ(RowDirection(page, keys, kRightToLeft), kLeftToRight) << key;
+    }
+    const ControlTemplate& units = *HoldingFrame(page, Control(page, IDC_CELSIUS));
+    const ControlTemplate& store = *HoldingFrame(page, Control(page, IDC_STORE_TEMPERATURE));
+    EXPECT_EQ(RowDirection(page, units, kRightToLeft), kRightToLeft);
+    EXPECT_EQ(RowDirection(page, store, kRightToLeft), kRightToLeft);
+    EXPECT_EQ(RowDirection(page, store, kLeftToRight), kLeftToRight);
 }
 
 TEST(Layout, HoldingFrameIsTheSmallestAroundTheControl) {

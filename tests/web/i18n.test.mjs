@@ -2,7 +2,8 @@
 // looks them up, and the page in each language (chosen by the core's rule,
 // tests/app) in Chromium (its locale) and Firefox (its accepted languages):
 // lang and dir, tab labels, names and tooltips, numbers as the calculator
-// writes them, axe-core with no violations.
+// writes them, the arrow keys moving as the rows are seen, axe-core with no
+// violations.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -145,6 +146,51 @@ async function language(tab, dir) {
     }, dir);
 }
 
+// Where the arrow keys move, as the user sees the row: in the tab list (each
+// press also showing its tab) and in the Store frame's buttons, Left to the
+// neighbour on the left and Right to the one on the right, round at the
+// ends; so right to left, Left goes to the next tab. The keypad's keys keep
+// their order in every language, and so do its arrow keys. Returns what each
+// press reached and what it should have, by the places seen before it.
+async function arrowMoves(tab) {
+    const out = [];
+    const rows = [
+        { start: "#tab-0", items: "[role=tab]", keys: ["ArrowLeft", "ArrowLeft", "ArrowRight", "ArrowRight", "ArrowRight"] },
+        { start: '#panel-0 [data-name="IDC_STORE_TEMPERATURE"]', items: '#panel-0 [data-name^="IDC_STORE_"]',
+          keys: ["ArrowLeft", "ArrowRight", "ArrowRight", "ArrowRight"] },
+        { start: '#panel-0 [data-name="IDC_DIGIT8"]', items: '#panel-0 [data-name="IDC_DIGIT7"], ' +
+          '#panel-0 [data-name="IDC_DIGIT8"], #panel-0 [data-name="IDC_DIGIT9"]', keys: ["ArrowRight", "ArrowLeft", "ArrowLeft"] },
+    ];
+    for (const { start, items, keys } of rows) {
+        await tab.evaluate(() => document.getElementById("tab-0").click());
+        await drawn(tab);
+        await tab.focus(start);
+        for (const key of keys) {
+            const want = await tab.evaluate(({ items, key }) => {
+                const name = (node) => node.dataset.name || node.id;
+                const row = [...document.querySelectorAll(items)]
+                    .sort((a, b) => a.getBoundingClientRect().left - b.getBoundingClientRect().left);
+                const at = row.indexOf(document.activeElement);
+                const to = (at + (key === "ArrowLeft" ? -1 : 1) + row.length) % row.length;
+                return `${key} from ${name(row[at])} to ${name(row[to])}`;
+            }, { items, key });
+            const from = want.split(" to ")[0];
+            await tab.press(key);
+            await drawn(tab);
+            out.push({
+                want,
+                got: await tab.evaluate((from) => {
+                    const focused = document.activeElement;
+                    const shown = document.querySelector("[role=tab][aria-selected=true]").id;
+                    const name = focused.dataset.name || focused.id;
+                    return `${from} to ${name}${focused.matches("[role=tab]") && shown !== name ? ` (${shown} shown)` : ""}`;
+                }, from),
+            });
+        }
+    }
+    return out;
+}
+
 async function axeViolations(tab) {
     await tab.evaluate(axeSource);
     const found = [];
@@ -188,12 +234,14 @@ describe("the page in each language, in chromium", { skip: browserMissing("chrom
     });
 
     for (const want of kLanguages) {
-        it(`${want.locale}: lang, dir, texts, numbers, axe-core`, async () => {
+        it(`${want.locale}: lang, dir, texts, numbers, arrow keys, axe-core`, async () => {
             await tab?.close();
             tab = await chromium.newPage({ locale: want.locale, serviceWorkers: "block" });
             await tab.goto(site.url);
             await tab.ready();
             expectLanguage(await language(tab, want.dir), want);
+            const moves = await arrowMoves(tab);
+            assert.deepEqual(moves.map((move) => move.got), moves.map((move) => move.want));
             assert.deepEqual(await axeViolations(tab), []);
         });
     }
@@ -209,13 +257,15 @@ describe("the page in firefox, from its accepted languages", { skip: browserMiss
     const german = kLanguages.find((w) => w.locale === "de-DE");
     for (const want of [...kLanguages.filter((w) => ["de-DE", "ar-EG"].includes(w.locale)),
                         { ...german, locale: "de-AT" }]) {
-        it(`${want.locale}: lang, dir, texts, numbers, axe-core`, async () => {
+        it(`${want.locale}: lang, dir, texts, numbers, arrow keys, axe-core`, async () => {
             const firefox = await launchFirefox({ languages: `${want.locale},en-US` });
             try {
                 const tab = await firefox.newPage();
                 await tab.goto(site.url);
                 await tab.ready();
                 expectLanguage(await language(tab, want.dir), want);
+                const moves = await arrowMoves(tab);
+                assert.deepEqual(moves.map((move) => move.got), moves.map((move) => move.want));
                 assert.deepEqual(await axeViolations(tab), []);
             } finally {
                 await firefox.close();

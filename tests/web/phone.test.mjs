@@ -10,12 +10,13 @@ checkPrerequisites();
 
 // firstScreen: every control of the shown tab without scrolling; finger:
 // keypad keys of 44 x 44 CSS px (a phone's guideline), else 24 x 24 as for
-// every control.
+// every control; tapeBelow: the tape under the keypad (five keys for a finger
+// and the tape do not fit side by side), else beside it.
 const kSizes = [
     { width: 360, height: 640, what: "a small phone", firstScreen: true, finger: true },
     { width: 390, height: 844, what: "a phone", firstScreen: true, finger: true },
     { width: 412, height: 915, what: "a large phone", firstScreen: true, finger: true },
-    { width: 320, height: 568, what: "the smallest phone", firstScreen: false, finger: false },
+    { width: 320, height: 568, what: "the smallest phone", firstScreen: false, finger: true, tapeBelow: true },
     { width: 640, height: 360, what: "a phone held sideways", firstScreen: false, finger: true },
     { width: 480, height: 800, what: "a narrow desktop window", firstScreen: false, finger: false },
 ];
@@ -27,7 +28,7 @@ const kLanguages = [
 ];
 
 // Everything wrong with the shown tab's geometry, as lines.
-function problemsOfShownTab({ firstScreen, finger, dir }) {
+function problemsOfShownTab({ firstScreen, finger, tapeBelow = false, dir }) {
     const keypad = new Set(["IDC_CLEAR", "IDC_CLEAR_ENTRY", "IDC_BACKSPACE", "IDC_MEMORY_CLEAR", "IDC_MEMORY_RECALL",
                             "IDC_MEMORY_STORE", "IDC_MULTIPLY", "IDC_SUBTRACT", "IDC_ADD", "IDC_DIVIDE", "IDC_SIGN",
                             "IDC_POINT", "IDC_EQUALS", ...[...Array(10).keys()].map((digit) => `IDC_DIGIT${digit}`)]);
@@ -144,9 +145,19 @@ function problemsOfShownTab({ firstScreen, finger, dir }) {
                 say(`${keys.join(" ")} out of order`);
             }
         }
-        const tapeFirst = ordered("IDC_TAPE", "IDC_DIGIT7");
-        if (tapeFirst !== (dir === "rtl")) {
-            say(`the tape on the ${tapeFirst ? "left" : "right"} of the keypad`);
+        const tape = panel.querySelector('[data-name="IDC_TAPE"]').getBoundingClientRect();
+        const keysBottom = Math.max(...controls.filter((control) => control.key).map((control) => control.box.bottom));
+        if (tapeBelow) {
+            if (tape.top < keysBottom - 0.5) {
+                say(`the tape (${tape.top}..${tape.bottom}) beside the keypad, not under it (${keysBottom})`);
+            }
+        } else {
+            const tapeFirst = ordered("IDC_TAPE", "IDC_DIGIT7");
+            if (tape.top >= keysBottom - 0.5) {
+                say("the tape under the keypad, not beside it");
+            } else if (tapeFirst !== (dir === "rtl")) {
+                say(`the tape on the ${tapeFirst ? "left" : "right"} of the keypad`);
+            }
         }
     }
     return out;
