@@ -10,7 +10,7 @@ import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 
 import { kEnglish, translateTexts } from "../../web/i18n.js";
-import { browserMissing, checkPrerequisites, drawn, launchChromium, launchFirefox, serveSite } from "./lib.mjs";
+import { browserMissing, checkPrerequisites, drawn, pageInLanguages } from "./lib.mjs";
 
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
@@ -219,57 +219,28 @@ function expectLanguage(shown, want) {
     }, locale);
 }
 
-describe("the page in each language, in chromium", { skip: browserMissing("chromium") }, () => {
-    let site;
-    let chromium;
-    let tab;
-    before(async () => {
-        site = await serveSite();
-        chromium = await launchChromium();
-    });
-    after(async () => {
-        await tab?.close();
-        await chromium?.close();
-        site?.server.close();
-    });
+// Chromium in every language, Firefox (which is started again for each) in
+// the longest and the right-to-left one, and German as Austria asks for it.
+const german = kLanguages.find((w) => w.locale === "de-DE");
+const kTried = [
+    { browserName: "chromium", title: "the page in each language, in chromium", languages: kLanguages },
+    { browserName: "firefox", title: "the page in firefox, from its accepted languages",
+      languages: [...kLanguages.filter((w) => ["de-DE", "ar-EG"].includes(w.locale)), { ...german, locale: "de-AT" }] },
+];
+for (const { browserName, title, languages } of kTried) {
+    describe(title, { skip: browserMissing(browserName) }, () => {
+        const pages = pageInLanguages(browserName);
+        before(() => pages.start());
+        after(() => pages.stop());
 
-    for (const want of kLanguages) {
-        it(`${want.locale}: lang, dir, texts, numbers, arrow keys, axe-core`, async () => {
-            await tab?.close();
-            tab = await chromium.newPage({ locale: want.locale, serviceWorkers: "block" });
-            await tab.goto(site.url);
-            await tab.ready();
-            expectLanguage(await language(tab, want.dir), want);
-            const moves = await arrowMoves(tab);
-            assert.deepEqual(moves.map((move) => move.got), moves.map((move) => move.want));
-            assert.deepEqual(await axeViolations(tab), []);
-        });
-    }
-});
-
-describe("the page in firefox, from its accepted languages", { skip: browserMissing("firefox") }, () => {
-    let site;
-    before(async () => {
-        site = await serveSite();
-    });
-    after(() => site?.server.close());
-
-    const german = kLanguages.find((w) => w.locale === "de-DE");
-    for (const want of [...kLanguages.filter((w) => ["de-DE", "ar-EG"].includes(w.locale)),
-                        { ...german, locale: "de-AT" }]) {
-        it(`${want.locale}: lang, dir, texts, numbers, arrow keys, axe-core`, async () => {
-            const firefox = await launchFirefox({ languages: `${want.locale},en-US` });
-            try {
-                const tab = await firefox.newPage();
-                await tab.goto(site.url);
-                await tab.ready();
+        for (const want of languages) {
+            it(`${want.locale}: lang, dir, texts, numbers, arrow keys, axe-core`, async () => {
+                const tab = await pages.open({ locale: want.locale });
                 expectLanguage(await language(tab, want.dir), want);
                 const moves = await arrowMoves(tab);
                 assert.deepEqual(moves.map((move) => move.got), moves.map((move) => move.want));
                 assert.deepEqual(await axeViolations(tab), []);
-            } finally {
-                await firefox.close();
-            }
-        });
-    }
-});
+            });
+        }
+    });
+}

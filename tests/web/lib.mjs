@@ -100,6 +100,49 @@ export async function launchFirefox({ languages = "en-US" } = {}) {
     };
 }
 
+// The page in BROWSER ("chromium" or "firefox") in the user's language and at
+// a window's size, for the suites that try it in several: `start` (in a
+// before) serves the site, `open` opens a fresh page (closing the one opened
+// before), `stop` (in an after) closes it all. Chromium takes the language
+// from the page's context; Firefox from its accepted languages, so it is
+// started again where the language changes.
+export function pageInLanguages(browserName) {
+    let site;
+    let browser;
+    let browserLanguage;
+    let tab;
+    const closeTab = async () => {
+        await tab?.close();
+        tab = undefined;
+    };
+    return {
+        async start() {
+            site = await serveSite();
+        },
+        async open({ locale = "en-US", width = 1024, height = 600 } = {}) {
+            await closeTab();
+            if (browserName === "firefox" && browser !== undefined && browserLanguage !== locale) {
+                await browser.close();
+                browser = undefined;
+            }
+            if (browser === undefined) {
+                browser = browserName === "chromium" ? await launchChromium()
+                                                     : await launchFirefox({ languages: `${locale},en-US` });
+                browserLanguage = locale;
+            }
+            tab = await browser.newPage({ width, height, locale, serviceWorkers: "block" });
+            await tab.goto(site.url);
+            await tab.ready();
+            return tab;
+        },
+        async stop() {
+            await closeTab();
+            await browser?.close();
+            site?.server.close();
+        },
+    };
+}
+
 function wrapPage(page, extra) {
     return {
         page,

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 
-import { browserMissing, checkPrerequisites, drawn, launchChromium, launchFirefox, serveSite, tabNames } from "./lib.mjs";
+import { browserMissing, checkPrerequisites, drawn, pageInLanguages, tabNames } from "./lib.mjs";
 
 checkPrerequisites();
 
@@ -178,84 +178,34 @@ async function checkEveryTab(tab, size, dir) {
     return problems;
 }
 
-describe("the page on small screens, in chromium", { skip: browserMissing("chromium") }, () => {
-    let site;
-    let chromium;
-    let tab;
-    before(async () => {
-        site = await serveSite();
-        chromium = await launchChromium();
-    });
-    after(async () => {
-        await tab?.close();
-        await chromium?.close();
-        site?.server.close();
-    });
+for (const browserName of ["chromium", "firefox"]) {
+    describe(`the page on small screens, in ${browserName}`, { skip: browserMissing(browserName) }, () => {
+        const pages = pageInLanguages(browserName);
+        before(() => pages.start());
+        after(() => pages.stop());
 
-    // A window made taller (or a phone turned) lays the column out as one
-    // opened at that size.
-    it("a screen that grows taller gets the column of its new height", async () => {
-        const heights = async () => {
-            await drawn(tab);
-            return tab.evaluate(() => [...document.querySelectorAll("[role=tabpanel]")].map(
-                (panel) => panel.style.height));
-        };
-        await tab?.close();
-        tab = await chromium.newPage({ width: 390, height: 600, serviceWorkers: "block" });
-        await tab.goto(site.url);
-        await tab.ready();
-        await tab.setViewport({ width: 390, height: 844 });
-        const grown = await heights();
-        await tab.close();
-        tab = await chromium.newPage({ width: 390, height: 844, serviceWorkers: "block" });
-        await tab.goto(site.url);
-        await tab.ready();
-        assert.deepEqual(grown, await heights());
-    });
+        // A window made taller (or a phone turned) lays the column out as one
+        // opened at that size.
+        it("a screen that grows taller gets the column of its new height", async () => {
+            const heights = async (tab) => {
+                await drawn(tab);
+                return tab.evaluate(() => [...document.querySelectorAll("[role=tabpanel]")].map(
+                    (panel) => panel.style.height));
+            };
+            const grownTab = await pages.open({ width: 390, height: 600 });
+            await grownTab.setViewport({ width: 390, height: 844 });
+            const grown = await heights(grownTab);
+            assert.deepEqual(grown, await heights(await pages.open({ width: 390, height: 844 })));
+        });
 
-    for (const { locale, dir } of kLanguages) {
-        for (const size of kSizes) {
-            it(`${locale}, ${size.what} (${size.width} x ${size.height})`, async () => {
-                await tab?.close();
-                tab = await chromium.newPage({ width: size.width, height: size.height, locale, serviceWorkers: "block" });
-                await tab.goto(site.url);
-                await tab.ready();
-                assert.equal(await tab.evaluate(() => document.documentElement.dir), dir);
-                assert.deepEqual(await checkEveryTab(tab, size, dir), []);
-            });
-        }
-    }
-});
-
-describe("the page on small screens, in firefox", { skip: browserMissing("firefox") }, () => {
-    let site;
-    before(async () => {
-        site = await serveSite();
-    });
-    after(() => site?.server.close());
-
-    for (const { locale, dir } of kLanguages) {
-        describe(locale, () => {
-            let firefox;
-            before(async () => {
-                firefox = await launchFirefox({ languages: `${locale},en-US` });
-            });
-            after(async () => {
-                await firefox?.close();
-            });
+        for (const { locale, dir } of kLanguages) {
             for (const size of kSizes) {
-                it(`${size.what} (${size.width} x ${size.height})`, async () => {
-                    const tab = await firefox.newPage({ width: size.width, height: size.height });
-                    try {
-                        await tab.goto(site.url);
-                        await tab.ready();
-                        assert.equal(await tab.evaluate(() => document.documentElement.dir), dir);
-                        assert.deepEqual(await checkEveryTab(tab, size, dir), []);
-                    } finally {
-                        await tab.close();
-                    }
+                it(`${locale}, ${size.what} (${size.width} x ${size.height})`, async () => {
+                    const tab = await pages.open({ locale, width: size.width, height: size.height });
+                    assert.equal(await tab.evaluate(() => document.documentElement.dir), dir);
+                    assert.deepEqual(await checkEveryTab(tab, size, dir), []);
                 });
             }
-        });
-    }
-});
+        }
+    });
+}
