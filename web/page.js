@@ -95,8 +95,9 @@ class PageView {
         this.tabList = tabList;
         // What the core says of a command, where the display's own number
         // does not say it all (a result's quantity and unit, a Store, a unit).
-        // Each text is a node of its own, added to those before it, so that
-        // two commands within one frame are both heard, each once.
+        // Each frame's texts are a node of their own, added to those before
+        // it, so that two commands within one frame are both heard, each
+        // once.
         this.announcer = element("div", { class: "visually-hidden", role: "status", "aria-live": "polite",
                                           "aria-atomic": "false", "aria-relevant": "additions" });
         this.tapeMenu = this.buildTapeMenu();
@@ -687,9 +688,11 @@ class PageView {
         }
     }
 
-    // Adds each text to the announcer as a node of its own. Texts added a
-    // while ago are taken away then: a screen reader reads an addition a
-    // moment after it is made, and the region keeps no history.
+    // Adds the frame's texts to the announcer as one paragraph, a line a
+    // text: a screen reader (Orca) that gets two additions to one region at
+    // once reads only the last. Texts added a while ago are taken away then:
+    // a screen reader reads an addition a moment after it is made, and the
+    // region keeps no history.
     announce(said) {
         const texts = said.filter((text) => text !== "");
         if (texts.length === 0) {
@@ -701,7 +704,8 @@ class PageView {
                 node.remove();
             }
         }
-        this.announcer.append(...texts.map((text) => element("div", { "data-at": String(now) }, text)));
+        const lines = texts.flatMap((text, index) => (index > 0 ? [element("br"), text] : [text]));
+        this.announcer.append(element("p", { "data-at": String(now) }, ...lines));
     }
 
     // Only the tape's lines in view, and a few beyond, are in the document;

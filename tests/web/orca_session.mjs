@@ -99,6 +99,7 @@ async function fromAddressBar(page, key) {
 
 let sequences = 0;
 let displayFocused = 0;
+let twoInOneFrame = 0;
 async function play(name, launch) {
     const server = await startServer(site, 0);
     const url = `http://127.0.0.1:${server.address().port}/`;
@@ -154,6 +155,30 @@ async function play(name, launch) {
                     problems.push(line);
                 }
             }
+            // Two commands within one frame (Store, then a unit): both said.
+            if (only.test("two commands in one frame")) {
+                await page.goto(url);
+                await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
+                await pause(1500);
+                await click(page, `${panel} [data-name=IDC_CLEAR]`);
+                await keys("Escape", "8", "6");
+                await pause(1200);
+                const sum = await page.evaluate((panel) => {
+                    for (const name of ["IDC_STORE_TEMPERATURE", "IDC_CELSIUS"]) {
+                        document.querySelector(`${panel} [data-name=${name}]`).click();
+                    }
+                    return new Promise((done) => requestAnimationFrame(() => {
+                        done(document.querySelector(`${panel} .display`).textContent);
+                    }));
+                }, panel);
+                await pause(2500);
+                ++twoInOneFrame;
+                const line = `${name}, two commands in one frame, round ${round}: showed ${sum}`;
+                console.log(line);
+                if (sum !== "30") {
+                    problems.push(line);
+                }
+            }
         }
     } finally {
         await browser.close();
@@ -202,8 +227,9 @@ for (let tries = 0; tries < 100; ++tries) {
 if (process.env.SKELMAR_ORCA_DEBUG_COPY) {
     copyFileSync(heard, process.env.SKELMAR_ORCA_DEBUG_COPY);
 }
-const spoken = [...readFileSync(heard, "utf8").matchAll(/SPEECH OUTPUT: '(.*?)' ?\{'established/g)]
-    .map((match) => match[1].trim());
+// A line break in what is said continues the log's line on the next.
+const spoken = [...readFileSync(heard, "utf8").matchAll(/SPEECH OUTPUT: '([\s\S]*?)' ?\{'established/g)]
+    .map((match) => match[1].replace(/\s+/g, " ").trim());
 // A digit Orca took as its own key moved it through the page's headings.
 const moves = spoken.filter((line) => /heading|Wrapping to/i.test(line));
 // The display, a live region, is heard as its name and number after each key.
@@ -215,6 +241,15 @@ const heardFocused = spoken.filter((line) => line !== "Display 86" && /^Display\
 if (heardFocused < displayFocused) {
     problems.push(`Orca said the focused display with its number ${heardFocused} times, ` +
                   `not once for each of the ${displayFocused} times it was focused after a result`);
+}
+// Each announcement of two commands handled within one frame (said at once,
+// a line each).
+for (const said of ["Temperature stored, 86 degrees Fahrenheit", "degrees Celsius, 30"]) {
+    const times = spoken.filter((line) => line.includes(said)).length;
+    if (times < twoInOneFrame) {
+        problems.push(`Orca said "${said}" ${times} times, not once for each of the ${twoInOneFrame} times ` +
+                      "two commands ran in one frame");
+    }
 }
 if (moves.length > 0) {
     problems.push(`Orca moved through the page instead of passing keys on: ${[...new Set(moves)].join(" / ")}`);
@@ -234,4 +269,5 @@ if (problems.length > 0) {
     process.exit(1);
 }
 console.log(`PASS: every key reached the page, each of ${sequences} ways in; Orca said each result and no move of its own, ` +
-            `and the focused display with its number, each of ${displayFocused} times`);
+            `the focused display with its number, each of ${displayFocused} times, ` +
+            `and both commands of a frame, each of ${twoInOneFrame} times`);

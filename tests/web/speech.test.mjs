@@ -99,7 +99,7 @@ async function shiftF10(tab) {
 
 // Plays the steps a frame apart and returns what the page's polite live
 // regions said, in the order they changed: the whole text of an atomic
-// region, each added node of another (as a screen reader reads them).
+// region, the lines of each node added to another.
 async function heard(tab, steps) {
     await tab.evaluate(() => {
         window.said = [];
@@ -112,7 +112,10 @@ async function heard(tab, steps) {
                     continue;
                 }
                 const texts = region.getAttribute("aria-atomic") === "true"
-                                  ? [region.textContent] : [...record.addedNodes].map((node) => node.textContent);
+                                  ? [region.textContent]
+                                  : [...record.addedNodes].flatMap((node) => [...node.childNodes])
+                                        .filter((node) => node.nodeType === Node.TEXT_NODE)
+                                        .map((node) => node.textContent);
                 window.said.push(...texts.filter((text) => text !== ""));
             }
         });
