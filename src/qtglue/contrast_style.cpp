@@ -250,6 +250,8 @@ void ContrastStyle::drawControl(ControlElement element, const QStyleOption* opti
 int ContrastStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                const QWidget* widget) const {
     if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) {
+        // The room around a control that FocusRingFrame covers (of what
+        // this style draws, only the focus frame asks).
         return kRingRoom;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
@@ -258,6 +260,7 @@ int ContrastStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 int ContrastStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                              QStyleHintReturn* returned) const {
     if (hint == SH_FocusFrame_Mask) {
+        // No mask over the focus frame: its ring may lie anywhere in it.
         return 0;
     }
     return QProxyStyle::styleHint(hint, option, widget, returned);

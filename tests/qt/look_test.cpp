@@ -810,6 +810,7 @@ void LookTest::framesShowAtEveryScale() {
 void LookTest::textMarksAndFocusStandOut_data() {
     QTest::addColumn<QString>("style");    // empty: the style the test started in
     QTest::addColumn<QString>("palette");  // empty: the style's own
+    QTest::addColumn<bool>("rightToLeft");
     // The colours of a dark desktop theme and the two plain high-contrast
     // schemes, over Qt's own styles; the Adwaita styles in their own colours;
     // and whatever the test was started in (a platform theme, a -style).
@@ -817,18 +818,24 @@ void LookTest::textMarksAndFocusStandOut_data() {
     for (const char* style : {"Fusion", "Windows"}) {
         for (const char* palette : palettes) {
             QTest::addRow("%s %s", style, *palette ? palette : "own")
-                << QString::fromLatin1(style) << QString::fromLatin1(palette);
+                << QString::fromLatin1(style) << QString::fromLatin1(palette) << false;
         }
     }
     for (const char* style : {"Adwaita", "Adwaita-Dark", "HighContrast", "HighContrastInverse"}) {
-        QTest::addRow("%s", style) << QString::fromLatin1(style) << QString();
+        QTest::addRow("%s", style) << QString::fromLatin1(style) << QString() << false;
     }
-    QTest::newRow("as started") << QString() << QString();
+    QTest::newRow("as started") << QString() << QString() << false;
+    // A mirrored window: the radio buttons' circles on the right.
+    QTest::newRow("Adwaita right to left") << QStringLiteral("Adwaita") << QString() << true;
 }
 
 void LookTest::textMarksAndFocusStandOut() {
     QFETCH(QString, style);
     QFETCH(QString, palette);
+    QFETCH(bool, rightToLeft);
+    if (rightToLeft) {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
     if (!style.isEmpty()) {
         QStyle* made = QStyleFactory::create(style);
         if (made == nullptr) {
