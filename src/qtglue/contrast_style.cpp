@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
 #include <QStyleFactory>
@@ -139,6 +140,41 @@ QRect ListBox(const QWidget& list, const QRect& whole) {
     return box;
 }
 
+// How far, on each side, a ring around `button` moves into it for want of
+// room outside: where another control stands closer than the ring and a
+// pixel clear of it (the Pressure page's Observed and Altitude buttons).
+QMargins CloseSides(const QWidget& button) {
+    const QWidget* parent = button.parentWidget();
+    if (parent == nullptr) {
+        return {};
+    }
+    const int needed = static_cast<int>(kRingGap + kRingWidth) + 1;
+    const QRect mine = button.geometry();
+    QMargins close;
+    for (const QObject* child : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(child);
+        if (other == nullptr || other == &button || !other->isVisible() ||
+            qobject_cast<const QFocusFrame*>(other) != nullptr) {
+            continue;
+        }
+        const QRect theirs = other->geometry();
+        const bool beside = theirs.top() <= mine.bottom() && theirs.bottom() >= mine.top();
+        const bool across = theirs.left() <= mine.right() && theirs.right() >= mine.left();
+        const auto shortfall = [needed](int room) {
+            return room >= 0 && room < needed ? needed - room : 0;
+        };
+        if (beside) {
+            close.setRight(std::max(close.right(), shortfall(theirs.left() - mine.right() - 1)));
+            close.setLeft(std::max(close.left(), shortfall(mine.left() - theirs.right() - 1)));
+        }
+        if (across) {
+            close.setBottom(std::max(close.bottom(), shortfall(theirs.top() - mine.bottom() - 1)));
+            close.setTop(std::max(close.top(), shortfall(mine.top() - theirs.bottom() - 1)));
+        }
+    }
+    return close;
+}
+
 }  // namespace
 
 int FocusRingRoom() {
@@ -214,6 +250,8 @@ void ContrastStyle::drawControl(ControlElement element, const QStyleOption* opti
 int ContrastStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                const QWidget* widget) const {
     if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) {
+        // The room around a control that FocusRingFrame covers (of what
+        // this style draws, only the focus frame asks).
         return kRingRoom;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
@@ -222,6 +260,7 @@ int ContrastStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 int ContrastStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                              QStyleHintReturn* returned) const {
     if (hint == SH_FocusFrame_Mask) {
+        // No mask over the focus frame: its ring may lie anywhere in it.
         return 0;
     }
     return QProxyStyle::styleHint(hint, option, widget, returned);
@@ -237,8 +276,9 @@ void FocusRingFrame::Follow(QWidget* now) {
     const bool ringed = now != nullptr && m_window != nullptr && m_window->isAncestorOf(now) &&
                         (list || qobject_cast<QAbstractButton*>(now) != nullptr);
     setWidget(ringed ? now : nullptr);
-    if (ringed && list) {
-        // Over the list beside it (see ListBox).
+    if (ringed) {
+        // Over the list beside a list (see ListBox), and over the edge of a
+        // button that stands close to another (see CloseSides).
         raise();
     }
     update();
@@ -265,13 +305,22 @@ void FocusRingFrame::paintEvent(QPaintEvent*) {
         }
     }
     QColor color = FocusColor(ringed->palette());
+    QColor halo;
     if (qobject_cast<const QAbstractItemView*>(ringed) != nullptr) {
         box = ListBox(*ringed, whole);
         // Partly over the list's own border, which it must visibly change.
         color = FocusColor(ringed->palette(), FrameColor(ringed->palette()));
+    } else if (qobject_cast<const QPushButton*>(ringed) != nullptr) {
+        const QMargins close = CloseSides(*ringed);
+        if (!close.isNull()) {
+            box -= close;
+            // The gap, over the button's own edge there, in the window's
+            // colour, as it is on the other sides.
+            halo = ringed->palette().color(QPalette::Window);
+        }
     }
     QPainter painter(this);
-    DrawRing(painter, box, color, true);
+    DrawRing(painter, box, color, true, halo);
 }
 
 void ContrastBorder(QPainter& painter, const QWidget& widget) {

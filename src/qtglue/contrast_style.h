@@ -5,8 +5,8 @@
 // colour, all but vanishes). Keyboard focus is shown by rings of Skelmar's
 // own, two pixels thick and in a colour that stands out from all around
 // them, in place of each style's (a thin line, a tint of the button's border
-// or a dotted box): around a button outside its edge (FocusRingFrame),
-// within the shown tab of the tab bar, and on a list's border. The display
+// or a dotted box): around a button or a list outside its edge
+// (FocusRingFrame), and within the shown tab of the tab bar. The display
 // and tape keep the application's own style (a second instance of a style
 // need not draw item text as the first does: Adwaita's draws it in its
 // inactive grey) and draw their border themselves (ContrastBorder).
@@ -37,11 +37,12 @@ class ContrastStyle : public QProxyStyle {
                   QStyleHintReturn* returned = nullptr) const override;
 };
 
-// The focus ring of the buttons of `window`'s pages while the focus came
-// from the keyboard: a frame that follows the focus, lying under the button
-// it rings, in the room around the button (a ring within a button would
-// cover its caption, which may fill it). Around a radio button it rings the
-// circle and the caption, not the empty room after them.
+// The focus ring of the buttons and lists of `window`'s pages while the
+// focus came from the keyboard: a frame that follows the focus and draws
+// the ring in the room around the control, a pixel clear of its edge (a
+// ring within a button would cover its caption, which may fill it). Around
+// a radio button it rings the circle and the caption, not the empty room
+// after them. Drawn in a ContrastStyle, which gives the frame that room.
 class FocusRingFrame : public QFocusFrame {
   public:
     explicit FocusRingFrame(QWidget& window);

@@ -80,9 +80,10 @@ struct SeenRing {
 // `before` (not focused): the pixels that changed by 3:1, crossed at a
 // quarter, a half and three quarters of each side of the box they fill,
 // from the image's edge to the box's middle. At each crossing the longest
-// run of pixels each of which stands out by 3:1 from what it was and from
-// the pixels on either side of the run (what surrounds the ring) is how thick
-// the ring is there; it is as thick as its thinnest crossing. A run that
+// run of changed pixels of one colour (none standing out by 3:1 from the
+// next) each of which stands out by 3:1 from what it was and from the pixels
+// on either side of the run (what surrounds the ring) is how thick the ring
+// is there; it is as thick as its thinnest crossing. A run that
 // reaches the image's edge or the box's middle is no ring, nor is a ring
 // open on one side.
 SeenRing RingSeen(const QImage& before, const QImage& after) {
@@ -96,7 +97,7 @@ SeenRing RingSeen(const QImage& before, const QImage& after) {
         }
     }
     if (box.isEmpty()) {
-        weakest.where = QStringLiteral("nowhere: nothing changed by 3:1");
+        weakest.where = QStringLiteral("nothing changed by 3:1");
         return weakest;
     }
     weakest.thickness = std::numeric_limits<int>::max();
@@ -138,8 +139,13 @@ SeenRing RingSeen(const QImage& before, const QImage& after) {
                     ++start;
                     continue;
                 }
-                size_t end = start;
-                while (end < crossing.size() && changed(end)) {
+                // A run of one colour: where the next pixel changed too but
+                // stands out from this one (a ring edged by a lighter line),
+                // a run of its own begins.
+                size_t end = start + 1;
+                while (end < crossing.size() && changed(end) &&
+                       ContrastRatio(after.pixelColor(crossing[end]),
+                                     after.pixelColor(crossing[end - 1])) < 3.0) {
                     ++end;
                 }
                 if (start > 0 && end < crossing.size()) {
@@ -166,7 +172,7 @@ SeenRing RingSeen(const QImage& before, const QImage& after) {
                 (longest == weakest.thickness && best < weakest.contrast)) {
                 weakest.thickness = longest;
                 weakest.contrast = best;
-                weakest.where = QStringLiteral("%1 side at %2/4").arg(side.side).arg(quarter);
+                weakest.where = QStringLiteral("its %1 side at %2/4").arg(side.side).arg(quarter);
             }
         }
     }
@@ -804,6 +810,7 @@ void LookTest::framesShowAtEveryScale() {
 void LookTest::textMarksAndFocusStandOut_data() {
     QTest::addColumn<QString>("style");    // empty: the style the test started in
     QTest::addColumn<QString>("palette");  // empty: the style's own
+    QTest::addColumn<bool>("rightToLeft");
     // The colours of a dark desktop theme and the two plain high-contrast
     // schemes, over Qt's own styles; the Adwaita styles in their own colours;
     // and whatever the test was started in (a platform theme, a -style).
@@ -811,18 +818,24 @@ void LookTest::textMarksAndFocusStandOut_data() {
     for (const char* style : {"Fusion", "Windows"}) {
         for (const char* palette : palettes) {
             QTest::addRow("%s %s", style, *palette ? palette : "own")
-                << QString::fromLatin1(style) << QString::fromLatin1(palette);
+                << QString::fromLatin1(style) << QString::fromLatin1(palette) << false;
         }
     }
     for (const char* style : {"Adwaita", "Adwaita-Dark", "HighContrast", "HighContrastInverse"}) {
-        QTest::addRow("%s", style) << QString::fromLatin1(style) << QString();
+        QTest::addRow("%s", style) << QString::fromLatin1(style) << QString() << false;
     }
-    QTest::newRow("as started") << QString() << QString();
+    QTest::newRow("as started") << QString() << QString() << false;
+    // A mirrored window: the radio buttons' circles on the right.
+    QTest::newRow("Adwaita right to left") << QStringLiteral("Adwaita") << QString() << true;
 }
 
 void LookTest::textMarksAndFocusStandOut() {
     QFETCH(QString, style);
     QFETCH(QString, palette);
+    QFETCH(bool, rightToLeft);
+    if (rightToLeft) {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
     if (!style.isEmpty()) {
         QStyle* made = QStyleFactory::create(style);
         if (made == nullptr) {
@@ -923,55 +936,69 @@ void LookTest::textMarksAndFocusStandOut() {
     const qreal ratio = bar->devicePixelRatioF();
     // One Tab key first: from then on the window shows its focus as moved
     // by the keyboard, as it does for a user.
-    QWidget* start = Control(window, IDC_DIGIT5);
-    QTest::keyClick(start, Qt::Key_Tab);
+    QTest::keyClick(Control(window, IDC_DIGIT5), Qt::Key_Tab);
     QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
-    std::vector<QWidget*> focusable = window.Controls(window.Tabs()->currentIndex())->TabOrder();
-    focusable.push_back(bar);
     const auto inDevicePixels = [ratio](const QRect& logical) {
         return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toRect();
     };
     const int needed = static_cast<int>(std::floor(2 * ratio + 1e-9));
     const QString shots = qEnvironmentVariable("SKELMAR_SCREENSHOT_DIR");
     QStringList weak;
-    QImage withoutFocus;
-    for (QWidget* control : focusable) {
-        // Without the focus: the focus on the tab bar, or, for the tab bar's
-        // own, on the page.
-        QWidget* elsewhere = control == bar ? start : bar;
-        if (withoutFocus.isNull() || control == bar) {
-            elsewhere->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            withoutFocus = Grabbed(window);
-        }
-        control->setFocus(Qt::TabFocusReason);
+    // On each page with controls, its own rows of radio buttons and buttons.
+    for (int page = 0; page < bar->count(); ++page) {
+        window.Tabs()->setCurrentIndex(page);
         QCoreApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), control);
-        const QImage withFocus = Grabbed(window);
-        const QRect place =
-            control == bar ? QRect(bar->mapTo(&window, bar->tabRect(bar->currentIndex()).topLeft()),
-                                   bar->tabRect(bar->currentIndex()).size())
-                           : QRect(control->mapTo(&window, QPoint()), control->size());
-        // Where a ring around it may lie: a few pixels beyond its edges.
-        const QRect region = inDevicePixels(place.adjusted(-6, -6, 6, 6)) & withFocus.rect();
-        const SeenRing ring = RingSeen(withoutFocus.copy(region), withFocus.copy(region));
-        const QString name = control == bar ? QStringLiteral("tab bar") : control->objectName();
-        qInfo("%s focus ring %d px thick at 3:1 (%.2f:1, %s)", qPrintable(name), ring.thickness,
-              ring.contrast, qPrintable(ring.where));
-        if (ring.thickness < needed) {
-            weak << QStringLiteral("%1: %2 px at 3:1 on its %3 (%4:1)")
-                        .arg(name)
-                        .arg(ring.thickness)
-                        .arg(ring.where)
-                        .arg(ring.contrast, 0, 'f', 2);
+        std::vector<QWidget*> focusable = window.Controls(page)->TabOrder();
+        if (focusable.empty()) {
+            continue;
         }
-        if (!shots.isEmpty()) {
-            QDir().mkpath(shots);
-            const QString tag = QString::fromLatin1(QTest::currentDataTag())
-                                    .replace(QLatin1Char(' '), QLatin1Char('-'));
-            withFocus.save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, tag).arg(ratio).arg(name));
+        QWidget* start = focusable.back();
+        focusable.push_back(bar);
+        QImage withoutFocus;
+        for (QWidget* control : focusable) {
+            // Without the focus: the focus on the tab bar, or, for the tab
+            // bar's own, on the page.
+            QWidget* elsewhere = control == bar ? start : bar;
+            if (withoutFocus.isNull() || control == bar) {
+                elsewhere->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                withoutFocus = Grabbed(window);
+            }
+            control->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(), control);
+            const QImage withFocus = Grabbed(window);
+            const QRect tab = bar->tabRect(page);
+            const QRect place = control == bar
+                                    ? QRect(bar->mapTo(&window, tab.topLeft()), tab.size())
+                                    : QRect(control->mapTo(&window, QPoint()), control->size());
+            // Where a ring around it may lie: a few pixels beyond its edges.
+            const QRect region = inDevicePixels(place.adjusted(-6, -6, 6, 6)) & withFocus.rect();
+            const SeenRing ring = RingSeen(withoutFocus.copy(region), withFocus.copy(region));
+            const QString name =
+                QStringLiteral("page %1 %2")
+                    .arg(page)
+                    .arg(control == bar ? QStringLiteral("tab bar") : control->objectName());
+            qInfo("%s focus ring %d px thick at 3:1 (%.2f:1, %s)", qPrintable(name), ring.thickness,
+                  ring.contrast, qPrintable(ring.where));
+            if (ring.thickness < needed) {
+                weak << QStringLiteral("%1: %2 px at 3:1 (%3, %4:1)")
+                            .arg(name)
+                            .arg(ring.thickness)
+                            .arg(ring.where)
+                            .arg(ring.contrast, 0, 'f', 2);
+            }
+            if (!shots.isEmpty()) {
+                QDir().mkpath(shots);
+                const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                                        .replace(QLatin1Char(' '), QLatin1Char('-'));
+                withFocus.save(
+                    QStringLiteral("%1/%2-%3-%4.png").arg(shots, tag).arg(ratio).arg(name));
+            }
         }
     }
+    window.Tabs()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
     QVERIFY2(weak.isEmpty(), qPrintable(QStringLiteral("focus rings under %1 px: %2")
                                             .arg(needed)
                                             .arg(weak.join(QStringLiteral("; ")))));
