@@ -5,6 +5,7 @@
 // their own arrow keys, which check the next unit.
 const kNext = new Set(["ArrowRight", "ArrowDown"]);
 const kPrevious = new Set(["ArrowLeft", "ArrowUp"]);
+const kMoves = new Set([...kNext, ...kPrevious, "Home", "End"]);
 
 export function makeToolbar(node, label) {
     node.setAttribute("role", "toolbar");
@@ -26,7 +27,10 @@ export function makeToolbar(node, label) {
         }
     });
     node.addEventListener("keydown", (event) => {
-        if (!event.target.matches("button") || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
+        // Every key typed on a button comes here first: the calculator's
+        // keys leave at once.
+        if (!kMoves.has(event.key) || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+            !event.target.matches("button")) {
             return;
         }
         const all = buttons();
