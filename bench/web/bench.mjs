@@ -331,7 +331,7 @@ async function longSessions(browser, url) {
         nativeTimes.push(Number(process.hrtime.bigint() - start) / 1e6);
     }
     const dump = JSON.parse(nativeDump.trim().split("\n").pop());
-    const rounds = { page: [], floor: [], module: [], withState: [], made: [], framed: [], drawing: [] };
+    const rounds = { page: [], floor: [], bare: [], module: [], withState: [], made: [], framed: [], drawing: [] };
     let same = true;
     let shown;
     for (let round = 0; round < Math.max(3, runs); ++round) {
@@ -362,24 +362,45 @@ async function longSessions(browser, url) {
         rounds.module.push(direct.commandsOnly);
         rounds.withState.push(direct.withState);
         await page.close();
-        // The site itself, with its style sheet, but without its script.
-        const floorPage = await browser.newPage();
-        await floorPage.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
-        await floorPage.goto(url);
-        await floorPage.evaluate((html) => {
-            document.getElementById("sheet").outerHTML = html;
-            const nothing = () => {};
-            document.addEventListener("keydown", nothing);
-            for (const group of document.querySelectorAll("[role=tablist], [role=toolbar]")) {
-                group.addEventListener("keydown", nothing);
-            }
-            for (const control of document.querySelectorAll("button, input")) {
-                control.addEventListener("click", nothing);
-                control.addEventListener("change", nothing);
-            }
-        }, sheetHtml);
-        rounds.floor.push((await floorPage.evaluate(playCommands, [session, 0])).elapsed);
-        await floorPage.close();
+        // The site itself, with its style sheet, but without its script:
+        // the copy of the document with listeners that do nothing, and with
+        // listeners that only hand each event to a module of their own (a
+        // character to `char`, Enter and Escape to `keyDown`, a click to
+        // `click` or `showTab`): the least any page of these controls costs.
+        for (const bare of ["floor", "bare"]) {
+            const floorPage = await browser.newPage();
+            await floorPage.route("**/main.js", (route) => route.fulfill({ contentType: "text/javascript", body: "" }));
+            await floorPage.goto(url);
+            await floorPage.evaluate(async ([html, withModule]) => {
+                document.getElementById("sheet").outerHTML = html;
+                const nothing = () => {};
+                let core = null;
+                if (withModule) {
+                    const { default: createSkelmar } = await import("./skelmar.js");
+                    core = await createSkelmar({ wasmBinary: await (await fetch("skelmar.wasm")).arrayBuffer() });
+                }
+                const vk = { Enter: 0x0d, Escape: 0x1b };
+                document.addEventListener("keydown", core === null ? nothing : (event) => {
+                    const key = event.key;
+                    if (key.length === 1 ? core.char(key.codePointAt(0)) : core.keyDown(vk[key] ?? 0)) {
+                        event.preventDefault();
+                    }
+                });
+                for (const group of document.querySelectorAll("[role=tablist], [role=toolbar]")) {
+                    group.addEventListener("keydown", nothing);
+                }
+                document.querySelectorAll("[role=tab]").forEach((tab, index) => {
+                    tab.addEventListener("click", core === null ? nothing : () => core.showTab(index));
+                });
+                for (const control of document.querySelectorAll("[role=tabpanel] button, [role=tabpanel] input")) {
+                    const id = Number(control.dataset.id);
+                    control.addEventListener("click", core === null ? nothing : () => core.click(id));
+                    control.addEventListener("change", nothing);
+                }
+            }, [sheetHtml, bare === "bare"]);
+            rounds[bare].push((await floorPage.evaluate(playCommands, [session, 0])).elapsed);
+            await floorPage.close();
+        }
         // The session again, a slice of it a frame, each frame's drawing
         // counted too.
         const framedPage = await browser.newPage();
@@ -408,6 +429,8 @@ async function longSessions(browser, url) {
                 `${(floor / module).toFixed(2)} x the module alone; the page's own share (page - dispatch, each round) ` +
                 `${range(own)}, ${(median(own) / module).toFixed(2)} x the module alone, ${perCommand(median(own))} ` +
                 `(the module's own ${perCommand(module)})`);
+    console.log(`   a bare page, each listener only handing its event to the module: ${range(rounds.bare)}, ` +
+                `${(median(rounds.bare) / module).toFixed(2)} x the module alone`);
     const framedTotal = rounds.framed.map((value, i) => value + rounds.drawing[i]);
     console.log(`   ${kPerFrame.toLocaleString("en")} commands a frame, each frame drawn (${Math.ceil(count / kPerFrame)} frames): ` +
                 `commands ${range(rounds.framed)}, drawing ${range(rounds.drawing)}, together ${range(framedTotal)}, ` +
