@@ -315,11 +315,13 @@ async function moduleAlone(text) {
     return out;
 }
 
-// The session through the page, the same events with listeners that do
-// nothing, and the module alone, in rounds (each on a fresh page and a fresh
-// module), so that a busy machine weighs on all three alike: medians and
-// ranges of the rounds.
+// The commands a frame in the session played a slice a frame.
 const kPerFrame = 1000;
+
+// The session through the page, the same events with listeners that do
+// nothing or only call the module, and the module alone, in rounds (each on
+// fresh pages and a fresh module), so that a busy machine weighs on all alike:
+// medians and ranges of the rounds.
 async function longSessions(browser, url) {
     const count = 100000;
     const session = longSession(count);
