@@ -49,8 +49,11 @@ export function virtualKeyOf(event) {
 // The key press of a keydown event, as the core's offerKey takes it.
 export function keyPressOf(event) {
     // KeyboardEvent.key is one character for a key that types, a name
-    // ("Shift", "ArrowLeft") for one that does not.
-    const text = [...event.key].length === 1 ? event.key : "";
+    // ("Shift", "ArrowLeft") for one that does not. One character is one
+    // UTF-16 unit or a surrogate pair (told without making an array: this
+    // runs for every key typed).
+    const key = event.key;
+    const text = key.length === 1 || (key.length === 2 && key.codePointAt(0) > 0xffff) ? key : "";
     return {
         virtualKey: virtualKeyOf(event),
         alt: event.altKey,

@@ -22,6 +22,8 @@ const kFillSpare = 6;
 const kTapeOverscan = 8;
 // How long an announcement stays in its live region, in milliseconds.
 const kAnnouncementKept = 5000;
+// The keys that move among the tabs.
+const kTabKeys = new Set(["ArrowRight", "ArrowLeft", "Home", "End"]);
 
 function element(tag, attributes = {}, ...children) {
     const node = document.createElement(tag);
@@ -45,6 +47,9 @@ class PageView {
         this.shownTab = -1;
         this.shown = { display: -1, tape: -1, check: -1 };
         this.renderPending = false;
+        // The radio buttons clicked in this task (see noteRadioClick).
+        this.radioClicked = new Set();
+        this.radioClickTimer = 0;
         // The core composes what is said after a command, in the page's
         // language; what was said before the page was drawn is not told.
         core.setSpoken(translation.messages.Spoken ?? {});
@@ -229,15 +234,14 @@ class PageView {
                 const box = element("label", { class: "radio", title: help }, input,
                                     element("span", { class: "caption" }, control.caption));
                 // A press is one click. Where a browser checks a button by the
-                // arrow keys without a click, the change runs it instead.
-                let clicked = false;
+                // arrow keys without a click, the change runs it instead; the
+                // change that follows a click, in the same task, does not.
                 input.addEventListener("click", () => {
-                    clicked = true;
-                    setTimeout(() => { clicked = false; });
+                    this.noteRadioClick(input);
                     this.run(() => this.core.click(control.id));
                 });
                 input.addEventListener("change", () => {
-                    if (!clicked) {
+                    if (!this.radioClicked.has(input)) {
                         this.run(() => this.core.click(control.id));
                     }
                 });
@@ -478,6 +482,19 @@ class PageView {
         }
     }
 
+    // A click on a radio button, whose change event, in the same task, is
+    // not a press of its own. Forgotten when the task ends: one timer for
+    // all the clicks of a task, not one a click.
+    noteRadioClick(input) {
+        this.radioClicked.add(input);
+        if (this.radioClickTimer === 0) {
+            this.radioClickTimer = setTimeout(() => {
+                this.radioClickTimer = 0;
+                this.radioClicked.clear();
+            });
+        }
+    }
+
     // One rendering a frame, however many commands ran before it.
     scheduleRender() {
         if (!this.renderPending) {
@@ -515,7 +532,9 @@ class PageView {
         if (event.defaultPrevented || event.isComposing || !this.shownIsCalculator()) {
             return;
         }
-        const taken = this.run(() => this.core.offerKey(keyPressOf(event)));
+        const key = keyPressOf(event);
+        const taken = this.run(() => this.core.offerKey(key.virtualKey, key.alt, key.control, key.meta,
+                                                        key.text === "" ? 0 : key.text.codePointAt(0)));
         if (taken) {
             event.preventDefault();
             event.stopPropagation();
@@ -546,6 +565,11 @@ class PageView {
     }
 
     onTabKey(event) {
+        // Every key typed while a tab has the focus comes here first: the
+        // others are the calculator's, and leave at once.
+        if (!kTabKeys.has(event.key)) {
+            return;
+        }
         const count = this.tabs.length;
         // The core's tab, not the one last drawn: two presses within a frame
         // move two tabs.

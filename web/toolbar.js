@@ -5,6 +5,8 @@
 // their own arrow keys, which check the next unit. `arrowStep(key)` says where
 // an arrow key moves among the buttons as they are seen (1 to the next, -1 to
 // the previous, 0 for no arrow): the core's rule.
+const kMoves = new Set(["ArrowRight", "ArrowLeft", "ArrowDown", "ArrowUp", "Home", "End"]);
+
 export function makeToolbar(node, label, arrowStep) {
     node.setAttribute("role", "toolbar");
     if (label.id !== undefined) {
@@ -25,7 +27,10 @@ export function makeToolbar(node, label, arrowStep) {
         }
     });
     node.addEventListener("keydown", (event) => {
-        if (!event.target.matches("button") || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
+        // Every key typed on a button comes here first: the calculator's
+        // keys leave at once.
+        if (!kMoves.has(event.key) || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+            !event.target.matches("button")) {
             return;
         }
         const all = buttons();

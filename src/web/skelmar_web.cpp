@@ -18,6 +18,7 @@
 #include "app/language_choice.h"
 #include "calc/basepage.h"
 #include "calc/locale_number.h"
+#include "calc/utf8.h"
 #include "pagekit/messages.h"
 #include "res/layout.h"
 #include "res/strings.h"
@@ -250,8 +251,18 @@ std::string Checked() {
 
 // The rules the page leaves to the core: a key press offered to the shown
 // page, a paste read in the browser's locale, the language chosen, where an
-// arrow key moves.
-bool OfferKeyPress(const KeyPress& key) {
+// arrow key moves. A key comes as numbers, its character (0 for none) as its
+// code point: the page offers every key typed, and an object or a string costs
+// the binding more to read than the key costs the core.
+bool OfferKeyPress(unsigned virtualKey, bool alt, bool control, bool meta, unsigned character) {
+    KeyPress key;
+    key.virtualKey = virtualKey;
+    key.alt = alt;
+    key.control = control;
+    key.meta = meta;
+    if (character != 0) {
+        key.text = Utf8Of(static_cast<char32_t>(character));
+    }
     return OfferKey(
         key, [](const pagekit::Message& msg) { return ActivePage().PreTranslateMessage(msg); });
 }
@@ -286,12 +297,6 @@ std::string ChooseBrowserLanguage(const emscripten::val& wanted, const emscripte
 
 EMSCRIPTEN_BINDINGS(skelmar_rules) {
     using namespace skelmar;
-    emscripten::value_object<KeyPress>("KeyPress")
-        .field("virtualKey", &KeyPress::virtualKey)
-        .field("alt", &KeyPress::alt)
-        .field("control", &KeyPress::control)
-        .field("meta", &KeyPress::meta)
-        .field("text", &KeyPress::text);
     emscripten::value_object<NumberSymbols>("NumberSymbols")
         .field("decimal", &NumberSymbols::decimal)
         .field("group", &NumberSymbols::group)

@@ -206,5 +206,31 @@ TEST(CodePoints, ReadsUtf8AndReplacesWhatIsNotWellFormed) {
     }
 }
 
+TEST(Utf8Of, WritesOneCharacterAndReplacesWhatIsNone) {
+    const struct {
+        char32_t ch;
+        std::string text;
+    } cases[] = {
+        {U'\0', std::string(1, '\0')},
+        {U'7', "7"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0xD800, "\xEF\xBF\xBD"},  // a surrogate
+        {0xDFFF, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},  // past U+10FFFF
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8Of(c.ch), c.text) << static_cast<unsigned>(c.ch);
+        if (c.ch != 0xD800 && c.ch != 0xDFFF && c.ch != 0x110000) {
+            EXPECT_EQ(CodePoints(Utf8Of(c.ch)), std::u32string(1, c.ch));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace skelmar
