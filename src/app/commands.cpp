@@ -58,6 +58,13 @@ bool Commands::Char(unsigned ch) {
     return m_app.Sheet().GetActivePage()->PreTranslateMessage({pagekit::WM_CHAR, ch});
 }
 
+bool Commands::Key(const KeyPress& key) {
+    NoteDisplay();
+    pagekit::Page& page = *m_app.Sheet().GetActivePage();
+    return OfferKey(key,
+                    [&page](const pagekit::Message& msg) { return page.PreTranslateMessage(msg); });
+}
+
 bool Commands::ShowTab(int index) {
     pagekit::Sheet& sheet = m_app.Sheet();
     return index >= 0 && index < sheet.GetPageCount() && sheet.SetActivePage(index);

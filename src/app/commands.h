@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/announcement.h"
+#include "app/key_offer.h"
 #include "app/skelmar_app.h"
 #include "pagekit/page.h"
 
@@ -32,6 +33,9 @@ class Commands final : private pagekit::CommandView {
     // shown page took it.
     bool KeyDown(unsigned code);
     bool Char(unsigned ch);
+    // A key press as a front end reads it from its toolkit, offered to the
+    // shown page by OfferKey: whether the page took it.
+    bool Key(const KeyPress& key);
     // Shows tab `index`: false for an index out of range or a page that
     // refuses to be left.
     bool ShowTab(int index);

@@ -263,8 +263,7 @@ bool OfferKeyPress(unsigned virtualKey, bool alt, bool control, bool meta, unsig
     if (character != 0) {
         key.text = Utf8Of(static_cast<char32_t>(character));
     }
-    return OfferKey(
-        key, [](const pagekit::Message& msg) { return ActivePage().PreTranslateMessage(msg); });
+    return Surface().Key(key);
 }
 
 bool PasteInBrowserLocale(const std::string& text, const NumberSymbols& symbols) {

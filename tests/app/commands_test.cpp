@@ -129,6 +129,29 @@ TEST(Commands, AnnounceWhatEachCommandDid) {
     }
 }
 
+// A key is judged by what it did to the shown page's display: a key that
+// writes none says nothing, also as the first key after a tab change, when
+// the last command ran on another page with a display of its own.
+TEST(Commands, FirstKeyAfterATabChangeIsJudgedByTheShownDisplay) {
+    const auto type = [](Commands& commands, const std::string& text) {
+        for (const char ch : text) {
+            KeyPress key;
+            key.text = std::string(1, ch);
+            commands.Key(key);
+        }
+    };
+    Commands commands;
+    type(commands, "86");
+    ASSERT_TRUE(commands.ShowTab(1));
+    type(commands, "5");
+    ASSERT_TRUE(commands.ShowTab(0));
+    const unsigned before = commands.Announcements();
+    const unsigned shown = commands.DisplayChanges();
+    type(commands, "+");
+    EXPECT_EQ(commands.DisplayChanges() == shown, commands.Announcements() == before)
+        << commands.Announced();
+}
+
 TEST(Commands, AnnouncementsInTheGivenLanguage) {
     Commands commands;
     commands.SetSpokenLookup([](std::string_view english) {
