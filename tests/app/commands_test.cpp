@@ -131,7 +131,8 @@ TEST(Commands, AnnounceWhatEachCommandDid) {
 
 // A key is judged by what it did to the shown page's display: a key that
 // writes none says nothing, also as the first key after a tab change, when
-// the last command ran on another page with a display of its own.
+// the last command ran on another page, whose display counts its changes
+// apart.
 TEST(Commands, FirstKeyAfterATabChangeIsJudgedByTheShownDisplay) {
     const auto type = [](Commands& commands, const std::string& text) {
         for (const char ch : text) {
