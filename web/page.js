@@ -251,8 +251,8 @@ class PageView {
             case "list": {
                 if (control.name === "IDC_DISPLAY") {
                     // A read-only text box: a screen reader reads its
-                    // number with its name as it gets the focus (a status
-                    // region's name alone), and keeps the keys typed in it
+                    // number with its name as it gets the focus (of a status
+                    // region, only the name), and keeps the keys typed in it
                     // for the calculator. Its live region says each change.
                     const display = element("div", {
                         class: "display",
@@ -268,9 +268,6 @@ class PageView {
                         tabindex: control.tabStop ? "0" : "-1",
                         "data-name": control.name,
                     });
-                    // Focused, the display says its number along with its
-                    // name: a screen reader reads a status region's name
-                    // alone, and its description after it.
                     this.alignNumbers(display);
                     panel.display = display;
                     return display;

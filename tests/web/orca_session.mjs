@@ -180,6 +180,12 @@ async function play(name, launch) {
                 }
             }
         }
+        // Orca writes its log in blocks and loses the last one as it is
+        // ended: a last load of the page pushes what the last trial heard
+        // out to the file.
+        await page.goto(url);
+        await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
+        await pause(1500);
     } finally {
         await browser.close();
         server.close();
