@@ -56,6 +56,8 @@ class PageView {
         this.announced = core.announcements();
         // What the core said of each command since the last frame, in order.
         this.toSay = [];
+        // The paragraphs the announcer was given (see announce).
+        this.paragraphs = 0;
         this.build();
         this.listen();
         this.render();
@@ -98,11 +100,12 @@ class PageView {
         });
         tabList.addEventListener("keydown", (event) => this.onTabKey(event));
         this.tabList = tabList;
-        // What the core says of a command, where the display's own number
-        // does not say it all (a result's quantity and unit, a Store, a unit).
-        // Each frame's texts are a node of their own, added to those before
-        // it, so that two commands within one frame are both heard, each
-        // once.
+        // What the core says of each command (a typed number, a result with
+        // its quantity and unit, a Store, a unit), the page's one live
+        // region, so that each is heard once, as the window says it. Each
+        // frame's texts are a node of their own, added to those before it,
+        // so that two commands within one frame are both heard, and a result
+        // equal to the last is heard again.
         this.announcer = element("div", { class: "visually-hidden", role: "status", "aria-live": "polite",
                                           "aria-atomic": "false", "aria-relevant": "additions" });
         this.tapeMenu = this.buildTapeMenu();
@@ -253,13 +256,13 @@ class PageView {
                     // A read-only text box: a screen reader reads its
                     // number with its name as it gets the focus (of a status
                     // region, only the name), and keeps the keys typed in it
-                    // for the calculator. Its live region says each change.
+                    // for the calculator. No live region: what a command
+                    // wrote in it is said by the announcer, in the core's
+                    // words.
                     const display = element("div", {
                         class: "display",
                         role: "textbox",
                         "aria-readonly": "true",
-                        "aria-live": "polite",
-                        "aria-atomic": "true",
                         "aria-label": control.accessibleName,
                         // Numbers read left to right in every language.
                         dir: "ltr",
@@ -669,33 +672,16 @@ class PageView {
             return;
         }
         this.takeAnnouncement();
-        const toSay = this.toSay;
+        this.announce(this.toSay);
         this.toSay = [];
-        // A new text node for every change of the display, so that a screen
-        // reader hears each result, also one equal to the last. The display
-        // speaks its number with its name where that is all the core said
-        // last (a typed entry, "="); where the core says more, the
-        // announcement says it and the display is quiet for that change, so
-        // that nothing is heard twice. What earlier commands of the frame
-        // said goes to the announcer before it.
         const displayChanges = core.displayChanges();
         if (displayChanges !== this.shown.display) {
             this.shown.display = displayChanges;
-            const text = core.displayText();
-            const last = toSay.length - 1;
-            const toldByDisplay = last < 0 || toSay[last] === text;
-            if (toldByDisplay && last >= 0) {
-                toSay.pop();
-            }
-            this.announce(toSay);
-            panel.display.setAttribute("aria-live", toldByDisplay ? "polite" : "off");
-            panel.display.replaceChildren(document.createTextNode(text));
+            panel.display.textContent = core.displayText();
             // A number longer than the display shows its end, where the digit
             // just typed is; the whole text stays the display's, for a screen
             // reader and for Copy.
             panel.display.scrollLeft = panel.display.scrollWidth;
-        } else {
-            this.announce(toSay);
         }
         const tapeChanges = core.tapeChanges();
         const scrolled = this.scrolledTape === panel;
@@ -714,6 +700,11 @@ class PageView {
     // once reads only the last. Texts added a while ago are taken away then:
     // a screen reader reads an addition a moment after it is made, and the
     // region keeps no history.
+    // Every other paragraph ends in a line break, which nothing shows or
+    // says: a screen reader (Orca) takes an added text equal to the one it
+    // was last told of for the same message told twice and drops it, and so
+    // a result equal to the last (86 after "8 6", "=" again) is a text of
+    // its own.
     announce(said) {
         const texts = said.filter((text) => text !== "");
         if (texts.length === 0) {
@@ -726,6 +717,10 @@ class PageView {
             }
         }
         const lines = texts.flatMap((text, index) => (index > 0 ? [element("br"), text] : [text]));
+        ++this.paragraphs;
+        if (this.paragraphs % 2 === 0) {
+            lines.push(element("br"));
+        }
         this.announcer.append(element("p", { "data-at": String(now) }, ...lines));
     }
 

@@ -100,6 +100,7 @@ async function fromAddressBar(page, key) {
 let sequences = 0;
 let displayFocused = 0;
 let twoInOneFrame = 0;
+let calculations = 0;
 async function play(name, launch) {
     const server = await startServer(site, 0);
     const url = `http://127.0.0.1:${server.address().port}/`;
@@ -179,6 +180,34 @@ async function play(name, launch) {
                     problems.push(line);
                 }
             }
+            // A Calculate, each control clicked a frame apart: its result
+            // heard once, in the core's words, and never again as a bare
+            // number.
+            if (only.test("a Calculate")) {
+                await page.goto(url);
+                await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
+                await pause(1500);
+                await click(page, `${panel} [data-name=IDC_CLEAR]`);
+                await keys("Escape", "8", "6");
+                await pause(1200);
+                for (const name of ["IDC_STORE_TEMPERATURE", "6", "0", "IDC_STORE_HUMIDITY", "IDC_CALC_HEAT_INDEX"]) {
+                    if (name.startsWith("IDC_")) {
+                        await page.evaluate((selector) => document.querySelector(selector).click(),
+                                            `${panel} [data-name=${name}]`);
+                        await pause(1500);
+                    } else {
+                        await keys(name);
+                    }
+                }
+                await pause(1200);
+                const result = await shown(page);
+                ++calculations;
+                const line = `${name}, a Calculate, round ${round}: showed ${result}`;
+                console.log(line);
+                if (result !== "91.0977") {
+                    problems.push(line);
+                }
+            }
         }
         // Orca writes its log in blocks and loses the last one as it is
         // ended: a last load of the page pushes what the last trial heard
@@ -238,12 +267,24 @@ const spoken = [...readFileSync(heard, "utf8").matchAll(/SPEECH OUTPUT: '([\s\S]
     .map((match) => match[1].replace(/\s+/g, " ").trim());
 // A digit Orca took as its own key moved it through the page's headings.
 const moves = spoken.filter((line) => /heading|Wrapping to/i.test(line));
-// The display, a live region, is heard as its name and number after each key.
-const heardResults = spoken.filter((line) => line === "Display 86").length;
-const heardEntries = spoken.filter((line) => line === "Display 123456").length;
+const times = (said) => spoken.filter((line) => line === said).length;
+// The announcer says each command's number, once: "8 6 =" is "86" as typed
+// and "86" again for "=", each heard (the same text twice in a row), and the
+// display, no live region, never says it with its name as well.
+const heardResults = times("86");
+const heardEntries = times("123456");
+const sumsTyped = 2 * (sequences + displayFocused) + twoInOneFrame + calculations;
+if (heardResults !== sumsTyped || heardEntries !== sequences) {
+    problems.push(`Orca said "86" ${heardResults} times and "123456" ${heardEntries} times, not ${sumsTyped} ` +
+                  `and ${sequences} (each typed 86, each "=", each 123456 once)`);
+}
+const byDisplay = spoken.filter((line) => /^Display (86|123456|91\.0977|30)$/.test(line));
+if (byDisplay.length > 0) {
+    problems.push(`the display spoke as a live region: ${[...new Set(byDisplay)].join(" / ")}`);
+}
 // The focused display is heard by its name, its role and its number ("Display
-// read only entry 86."; its live region says its name and number alone).
-const heardFocused = spoken.filter((line) => line !== "Display 86" && /^Display\b.*\b86\.?$/.test(line)).length;
+// read only entry 86.").
+const heardFocused = spoken.filter((line) => /^Display\b.*\b86\.?$/.test(line)).length;
 if (heardFocused < displayFocused) {
     problems.push(`Orca said the focused display with its number ${heardFocused} times, ` +
                   `not once for each of the ${displayFocused} times it was focused after a result`);
@@ -251,18 +292,22 @@ if (heardFocused < displayFocused) {
 // Each announcement of two commands handled within one frame (said at once,
 // a line each).
 for (const said of ["Temperature stored, 86 degrees Fahrenheit", "degrees Celsius, 30"]) {
-    const times = spoken.filter((line) => line.includes(said)).length;
-    if (times < twoInOneFrame) {
-        problems.push(`Orca said "${said}" ${times} times, not once for each of the ${twoInOneFrame} times ` +
+    const count = spoken.filter((line) => line.includes(said)).length;
+    if (count < twoInOneFrame) {
+        problems.push(`Orca said "${said}" ${count} times, not once for each of the ${twoInOneFrame} times ` +
                       "two commands ran in one frame");
     }
 }
+// A Calculate's result: once, with its quantity and unit, never as the bare
+// number too.
+const calculated = times("Heat index 91.0977 degrees Fahrenheit");
+const bare = spoken.filter((line) => /(^|\s)91\.0977\.?$/.test(line) && !line.startsWith("Heat index")).length;
+if (calculated !== calculations || bare > 0) {
+    problems.push(`Orca said "Heat index 91.0977 degrees Fahrenheit" ${calculated} times and the bare 91.0977 ` +
+                  `${bare} times, not ${calculations} and none (once for each Calculate)`);
+}
 if (moves.length > 0) {
     problems.push(`Orca moved through the page instead of passing keys on: ${[...new Set(moves)].join(" / ")}`);
-}
-if (heardResults < sequences || heardEntries < sequences) {
-    problems.push(`Orca said "Display 86" ${heardResults} times and "Display 123456" ${heardEntries} times, ` +
-                  `not once for each of the ${sequences} ways in`);
 }
 if (problems.length > 0) {
     console.log(`Orca said (${spoken.length} lines):`);
@@ -276,4 +321,5 @@ if (problems.length > 0) {
 }
 console.log(`PASS: every key reached the page, each of ${sequences} ways in; Orca said each result and no move of its own, ` +
             `the focused display with its number, each of ${displayFocused} times, ` +
-            `and both commands of a frame, each of ${twoInOneFrame} times`);
+            `both commands of a frame, each of ${twoInOneFrame} times, ` +
+            `and each Calculate's result once, each of ${calculations} times`);

@@ -5,9 +5,12 @@
 # user reaches it (a click on a key, on Store, on a unit, on the display, on
 # the page's background; Tab or F6 from the address bar), and typed into with
 # xdotool. The display must show every key typed, and Orca must have said
-# the results (its SPEECH OUTPUT lines), never a move of its own; after a
-# result, the display focused by a click and by Tab must be heard with its
-# number.
+# (its SPEECH OUTPUT lines) each command's text from the page's announcer,
+# once: the number typed, "=" giving the same number again, a Calculate's
+# result with its quantity and unit and never the bare number as well, both
+# commands of one frame; never the display as a live region, never a move of
+# its own. After a result, the display focused by a click and by Tab must be
+# heard with its name and number.
 #
 #   orca_xvfb.sh SITE-FOLDER
 #

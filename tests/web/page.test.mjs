@@ -266,7 +266,7 @@ for (const browserName of browsers) {
             ]);
         });
 
-        it("the display is a read-only text box and a polite live region that changes for every result, a repeated one too", async () => {
+        it("the display is a read-only text box, no live region (the announcer says its numbers), written for every result, a repeated one too", async () => {
             await open();
             await tab.evaluate(() => {
                 window.displayChanges = [];
@@ -288,7 +288,7 @@ for (const browserName of browsers) {
                          role: display.getAttribute("role"), readOnly: display.getAttribute("aria-readonly") };
             });
             // "2"; "2" again after "+"; then "=" and Enter each give 4 (MS shows nothing new).
-            assert.deepEqual(live, { changes: ["2", "2", "4", "4"], live: "polite", role: "textbox",
+            assert.deepEqual(live, { changes: ["2", "2", "4", "4"], live: null, role: "textbox",
                                      readOnly: "true" });
         });
 

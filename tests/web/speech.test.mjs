@@ -1,7 +1,7 @@
 // What a screen reader hears from the page after a command, in both browsers:
-// the core's words, once each (the announcement or the display's own number,
-// never both), in the page's language; and the tape's menu, whose one item
-// puts every tape line on the clipboard.
+// the core's words, once each, from the page's one live region (the display
+// is none), in the page's language, a paragraph a frame; and the tape's menu,
+// whose one item puts every tape line on the clipboard.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 
@@ -14,45 +14,50 @@ const browsers = (process.env.SKELMAR_WEB_BROWSERS || "chromium,firefox").split(
 
 // Each: the steps (a control's name to click, keys to type, or a list of
 // controls clicked within one frame), a frame apart, then what the live
-// regions said, in order.
+// region said: a list of lines for each paragraph added, in order.
 const kEnglishCases = [
     {
-        name: "typed digits are the display's, a Store the core's words",
+        name: "typed digits are the number alone, a Store the core's words",
         steps: ["8", "6", "IDC_STORE_TEMPERATURE"],
-        said: ["8", "86", "Temperature stored, 86 degrees Fahrenheit"],
+        said: [["8"], ["86"], ["Temperature stored, 86 degrees Fahrenheit"]],
     },
     {
         name: "a Calculate: the quantity, value and unit, the bare result not said as well",
         steps: ["8", "6", "IDC_STORE_TEMPERATURE", "6", "0", "IDC_STORE_HUMIDITY", "IDC_CALC_HEAT_INDEX"],
-        said: ["8", "86", "Temperature stored, 86 degrees Fahrenheit", "6", "60",
-               "Relative humidity stored, 60 percent", "Heat index 91.0977 degrees Fahrenheit"],
+        said: [["8"], ["86"], ["Temperature stored, 86 degrees Fahrenheit"], ["6"], ["60"],
+               ["Relative humidity stored, 60 percent"], ["Heat index 91.0977 degrees Fahrenheit"]],
     },
     {
         name: "a unit change: the unit and the converted value",
         steps: ["2", "1", "2", "IDC_CELSIUS"],
-        said: ["2", "21", "212", "degrees Celsius, 100"],
+        said: [["2"], ["21"], ["212"], ["degrees Celsius, 100"]],
     },
     {
         name: "a Recall after a unit change",
         steps: ["5", "0", "IDC_STORE_TEMPERATURE", "IDC_CLEAR", "IDC_CELSIUS", "IDC_RECALL_TEMPERATURE"],
         // C empties the display, which says nothing.
-        said: ["5", "50", "Temperature stored, 50 degrees Fahrenheit", "degrees Celsius",
-               "Temperature recalled, 10 degrees Celsius"],
+        said: [["5"], ["50"], ["Temperature stored, 50 degrees Fahrenheit"], ["degrees Celsius"],
+               ["Temperature recalled, 10 degrees Celsius"]],
     },
     {
-        name: "two commands within one frame: each is said, in order",
+        name: "two commands within one frame: one paragraph, a line each, in order",
         steps: ["8", "6", ["IDC_STORE_TEMPERATURE", "IDC_CELSIUS"]],
-        said: ["8", "86", "Temperature stored, 86 degrees Fahrenheit", "degrees Celsius, 30"],
+        said: [["8"], ["86"], ["Temperature stored, 86 degrees Fahrenheit", "degrees Celsius, 30"]],
     },
     {
-        name: "a Store and a digit within one frame: the core's words, then the display's number",
+        name: "a Store and a digit within one frame: the core's words, then the number",
         steps: ["8", "6", ["IDC_STORE_TEMPERATURE", "IDC_DIGIT5"]],
-        said: ["8", "86", "Temperature stored, 86 degrees Fahrenheit", "5"],
+        said: [["8"], ["86"], ["Temperature stored, 86 degrees Fahrenheit", "5"]],
     },
     {
         name: "two digits within one frame, then the same result twice: each said",
         steps: [["IDC_DIGIT8", "IDC_DIGIT6"], ["IDC_MULTIPLY", "IDC_DIGIT1", "IDC_EQUALS"], "Enter"],
-        said: ["8", "86", "1", "86", "86"],
+        said: [["8", "86"], ["1", "86"], ["86"]],
+    },
+    {
+        name: "a typed number, then = giving the same number: both said",
+        steps: ["8", "6", "=", "="],
+        said: [["8"], ["86"], ["86"], ["86"]],
     },
 ];
 
@@ -60,8 +65,8 @@ const kGermanCases = [
     {
         name: "German: a Store and a Calculate in the page's language",
         steps: ["8", "6", "IDC_STORE_TEMPERATURE", "6", "0", "IDC_STORE_HUMIDITY", "IDC_CALC_HEAT_INDEX"],
-        said: ["8", "86", "Temperatur gespeichert, 86 Grad Fahrenheit", "6", "60",
-               "Relative Luftfeuchte gespeichert, 60 Prozent", "Hitzeindex 91.0977 Grad Fahrenheit"],
+        said: [["8"], ["86"], ["Temperatur gespeichert, 86 Grad Fahrenheit"], ["6"], ["60"],
+               ["Relative Luftfeuchte gespeichert, 60 Prozent"], ["Hitzeindex 91.0977 Grad Fahrenheit"]],
     },
 ];
 
@@ -97,32 +102,29 @@ async function shiftF10(tab) {
     await tab.page.keyboard.up("Shift");
 }
 
-// Plays the steps a frame apart and returns what the page's polite live
-// regions said, in the order they changed: the whole text of an atomic
-// region, the lines of each node added to another.
+// Plays the steps a frame apart and returns what the page's live regions
+// said, in the order they changed: the lines of each node added. The page has
+// one, the announcer: the display is a text box that is no live region.
 async function heard(tab, steps) {
-    await tab.evaluate(() => {
+    const regions = await tab.evaluate(() => {
         window.said = [];
-        // One observer for all, which sees the changes in their order.
+        // (The page's alert for a failure to start is hidden.)
+        const regions = [...document.querySelectorAll("[aria-live], [role=status], [role=alert], [role=log]")]
+            .filter((region) => region.closest("[hidden]") === null);
         const observer = new MutationObserver((records) => {
             for (const record of records) {
-                const target = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
-                const region = target.closest("[aria-live]");
-                if (region.getAttribute("aria-live") !== "polite") {
-                    continue;
+                for (const node of record.addedNodes) {
+                    window.said.push([...node.childNodes].filter((line) => line.nodeType === Node.TEXT_NODE)
+                                         .map((line) => line.textContent));
                 }
-                const texts = region.getAttribute("aria-atomic") === "true"
-                                  ? [region.textContent]
-                                  : [...record.addedNodes].flatMap((node) => [...node.childNodes])
-                                        .filter((node) => node.nodeType === Node.TEXT_NODE)
-                                        .map((node) => node.textContent);
-                window.said.push(...texts.filter((text) => text !== ""));
             }
         });
-        for (const region of document.querySelectorAll("[aria-live]")) {
+        for (const region of regions) {
             observer.observe(region, { childList: true, characterData: true, subtree: true });
         }
+        return regions.map((region) => [region.getAttribute("role"), region.getAttribute("aria-live")]);
     });
+    assert.deepEqual(regions, [["status", "polite"]]);
     for (const step of steps) {
         if (Array.isArray(step)) {
             await tab.evaluate((names) => {
