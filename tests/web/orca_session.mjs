@@ -97,6 +97,22 @@ async function fromAddressBar(page, key) {
     throw new Error(`${key} from the address bar never reached the page`);
 }
 
+// The page opened anew, its tab shown, and time for Orca to read it.
+async function openAfresh(page, url) {
+    await page.goto(url);
+    await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
+    await pause(1500);
+}
+
+// The page opened anew, a click on a key (which brings focus mode), then
+// Escape (Clear) and KEYS typed.
+async function typeAfresh(page, url, ...typed) {
+    await openAfresh(page, url);
+    await click(page, `${panel} [data-name=IDC_CLEAR]`);
+    await keys("Escape", ...typed);
+    await pause(1200);
+}
+
 let sequences = 0;
 let displayFocused = 0;
 let twoInOneFrame = 0;
@@ -112,9 +128,7 @@ async function play(name, launch) {
         const only = new RegExp(process.env.SKELMAR_ORCA_WAYS || ".");
         for (let round = 1; round <= 2; ++round) {
             for (const [way, enter] of waysIn.filter(([words]) => only.test(words))) {
-                await page.goto(url);
-                await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
-                await pause(1500);
+                await openAfresh(page, url);
                 await enter(page);
                 const focused = await page.evaluate(() => {
                     const at = document.activeElement;
@@ -136,12 +150,7 @@ async function play(name, launch) {
                 }
             }
             for (const [way, focus] of toTheDisplay.filter(([words]) => only.test(words))) {
-                await page.goto(url);
-                await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
-                await pause(1500);
-                await click(page, `${panel} [data-name=IDC_CLEAR]`);
-                await keys("Escape", "8", "6", "equal");
-                await pause(1200);
+                await typeAfresh(page, url, "8", "6", "equal");
                 await focus(page);
                 // Time for Orca to say what it says of the focused display.
                 await pause(1500);
@@ -158,12 +167,7 @@ async function play(name, launch) {
             }
             // Two commands within one frame (Store, then a unit): both said.
             if (only.test("two commands in one frame")) {
-                await page.goto(url);
-                await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
-                await pause(1500);
-                await click(page, `${panel} [data-name=IDC_CLEAR]`);
-                await keys("Escape", "8", "6");
-                await pause(1200);
+                await typeAfresh(page, url, "8", "6");
                 const sum = await page.evaluate((panel) => {
                     for (const name of ["IDC_STORE_TEMPERATURE", "IDC_CELSIUS"]) {
                         document.querySelector(`${panel} [data-name=${name}]`).click();
@@ -184,12 +188,7 @@ async function play(name, launch) {
             // heard once, in the core's words, and never again as a bare
             // number.
             if (only.test("a Calculate")) {
-                await page.goto(url);
-                await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
-                await pause(1500);
-                await click(page, `${panel} [data-name=IDC_CLEAR]`);
-                await keys("Escape", "8", "6");
-                await pause(1200);
+                await typeAfresh(page, url, "8", "6");
                 for (const name of ["IDC_STORE_TEMPERATURE", "6", "0", "IDC_STORE_HUMIDITY", "IDC_CALC_HEAT_INDEX"]) {
                     if (name.startsWith("IDC_")) {
                         await page.evaluate((selector) => document.querySelector(selector).click(),
@@ -212,9 +211,7 @@ async function play(name, launch) {
         // Orca writes its log in blocks and loses the last one as it is
         // ended: a last load of the page pushes what the last trial heard
         // out to the file.
-        await page.goto(url);
-        await page.waitForSelector("#sheet [role=tab][aria-selected=true]");
-        await pause(1500);
+        await openAfresh(page, url);
     } finally {
         await browser.close();
         server.close();
