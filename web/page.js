@@ -575,10 +575,8 @@ class PageView {
         // move two tabs.
         const current = this.core.tab();
         // The row's next tab is on its left in a right-to-left page (the
-        // core's rule, as in the toolbars); Up and Down are not the row's.
-        const step = event.key === "ArrowLeft" || event.key === "ArrowRight"
-                         ? this.core.arrowStep(event.key, this.translation.dir === "rtl")
-                         : 0;
+        // core's rule, as in the toolbars); Home and End are no arrows.
+        const step = this.core.arrowStep(event.key, this.translation.dir === "rtl");
         const target = step !== 0 ? (current + step + count) % count : { Home: 0, End: count - 1 }[event.key];
         if (target === undefined || event.altKey || event.ctrlKey || event.metaKey) {
             return;

@@ -66,9 +66,13 @@ constexpr int kPadY = 65;
 constexpr int kPadRow = 17;
 constexpr int kPadRows = 4;
 
-bool Contains(const ControlTemplate& outer, const ControlTemplate& inner) {
+bool Inside(const Box& outer, const ControlTemplate& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
            inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+bool Contains(const ControlTemplate& outer, const ControlTemplate& inner) {
+    return Inside({outer.x, outer.y, outer.cx, outer.cy}, inner);
 }
 
 bool InLeftHalf(const ControlTemplate& control) {
@@ -277,11 +281,6 @@ std::optional<Box> KeypadBlock(const PageTemplate& page) {
         }
     }
     return block;
-}
-
-bool Inside(const Box& outer, const ControlTemplate& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + inner.cy <= outer.y + outer.cy;
 }
 
 }  // namespace
